@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+
+#include "../ieee_arithmetic.h"
+
+namespace orvandel {
+
+struct HydraulicsGuessLoop {
+  single estimate = 0.0f;
+  single lastGuess = 0.0f;  // the guess of the last pass
+  std::uint64_t passes = 0;
+};
+
+// The practical-hydraulics formula
+//   ΔZ = (α·V² / 2g) · [ (B / (ξ·∑b))² − (h / (h + ΔZ))² ]
+// evaluated for guesses of ΔZ rising by 0.005 while the estimate's
+// six-digit text begins with the guess's text. Usually one pass, at 0.005.
+HydraulicsGuessLoop runHydraulicsGuessLoop(single alpha, single xi, single B, single V,
+                                           single h, single sumB);
+
+// The estimate of the loop's last pass.
+single hydraulicsRise(single alpha, single xi, single B, single V, single h, single sumB);
+
+}  // namespace orvandel

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#include "ieee_arithmetic.h"
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+namespace orvandel {
+
+std::uint64_t bitsOf(double x) { return std::bit_cast<std::uint64_t>(x); }
+std::uint32_t bitsOf(single x) { return std::bit_cast<std::uint32_t>(x); }
+
+double defaultNaN() { return std::bit_cast<double>(kDefaultNaNBits); }
+single defaultSingleNaN() { return std::bit_cast<single>(kDefaultSingleNaNBits); }
+bool isDefaultNaN(double x) { return bitsOf(x) == kDefaultNaNBits; }
+
+double canonicalNaN(double x) { return std::isnan(x) ? defaultNaN() : x; }
+
+single toSingle(double x) {
+  if (std::isnan(x)) {
+    // Keep the sign, the quiet bit and the top of the payload, as the
+    // hardware conversion does; the default NaN becomes 0xFFC00000.
+    const std::uint64_t b = bitsOf(x);
+    const auto sign = static_cast<std::uint32_t>(b >> 63) << 31;
+    const auto payload = static_cast<std::uint32_t>((b >> 29) & 0x003FFFFFU);
+    return std::bit_cast<single>(sign | 0x7FC00000U | payload);
+  }
+  return static_cast<single>(x);
+}
+
+double power(double x, double y) {
+  if (std::isnan(x)) return y == 0.0 ? 1.0 : x;
+  if (std::isnan(y)) return y;
+  if (y == 2.0) return x * x;  // exact square, correctly rounded
+  const double r = std::pow(x, y);
+  return canonicalNaN(r);
+}
+
+double squareRoot(double x) {
+  if (std::isnan(x)) return x;
+  if (x < 0.0) return defaultNaN();
+  return std::sqrt(x);
+}
+
+namespace {
+
+double powerOfTen(int n) {
+  // Exact for n <= 22; beyond that the nearest double that repeated scaling
+  // gives is as good as any, since no caller rounds there.
+  if (n > 400) return std::numeric_limits<double>::infinity();
+  double p = 1.0;
+  for (int k = 0; k < n; ++k) p *= 10.0;
+  return p;
+}
+
+// Integer part toward zero and the half test, kept in doubles: the scaled
+// value can lie far beyond any integer type.
+double roundScaled(double w) {
+  double i = std::trunc(w);
+  const double f = w - i;
+  if (f >= 0.5) i = i + 1.0;
+  return i;
+}
+
+}  // namespace
+
+double roundToDecimals(double x, int n) {
+  if (x == 0.0 || std::isnan(x)) return x;
+  const double a = std::fabs(x);
+  double r;
+  if (n > 0) {
+    const double p = powerOfTen(n);
+    const double v = a * p;
+    const double w = v + 1e-12;
+    r = roundScaled(w) / p;
+  } else if (n == 0) {
+    const double w = a + 1e-12;
+    r = roundScaled(w);
+  } else {
+    const double p = powerOfTen(-n);
+    const double v = a / p;
+    const double w = v + 1e-12;
+    r = roundScaled(w) * p;
+  }
+  return x < 0.0 ? -r : r;
+}
+
+}  // namespace orvandel

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: MIT
+#include "parse_number.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace orvandel {
+
+namespace {
+
+// One character of a UTF-8 text: its bytes, and the ASCII byte it folds to
+// (0 when it folds to nothing, that is, when it stays as it is).
+struct Character {
+  std::size_t length = 0;  // 0: a sequence cut off at the end, dropped
+  char folded = 0;
+};
+
+// The characters whose code page 936 form folds to ASCII, by code point.
+char foldCodePoint(std::uint32_t cp) {
+  if (cp >= 0xFF01 && cp <= 0xFF5D && cp != 0xFF04) {
+    return static_cast<char>(cp - 0xFF01 + 0x21);  // full-width row A3A1..A3FD
+  }
+  switch (cp) {
+    case 0xFFE5: return '$';  // A3A4, the full-width yen sign
+    case 0xFFE3: return '~';  // A3FE, the full-width macron
+    case 0xFF5E: return '~';  // A1AB, the full-width tilde
+    case 0x3000: return ' ';  // A1A1, the ideographic space
+    case 0x2606:              // A1EE, white star
+    case 0x2605: return '*';  // A1EF, black star
+    default: return 0;
+  }
+}
+
+bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// Decodes the character that starts at `pos`. An invalid byte is a character
+// of its own; a valid beginning cut off by the end of the text is dropped.
+Character characterAt(std::string_view text, std::size_t pos) {
+  const auto b0 = static_cast<unsigned char>(text[pos]);
+  if (b0 < 0x80) return {1, static_cast<char>(b0)};
+  std::size_t need;
+  std::uint32_t cp;
+  unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    need = 1; cp = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    need = 2; cp = b0 & 0x0F;
+    if (b0 == 0xE0) lo = 0xA0;   // no overlong forms
+    if (b0 == 0xED) hi = 0x9F;   // no surrogates
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    need = 3; cp = b0 & 0x07;
+    if (b0 == 0xF0) lo = 0x90;
+    if (b0 == 0xF4) hi = 0x8F;
+  } else {
+    return {1, 0};
+  }
+  for (std::size_t k = 1; k <= need; ++k) {
+    if (pos + k >= text.size()) return {0, 0};  // cut off at the end
+    const auto b = static_cast<unsigned char>(text[pos + k]);
+    const bool ok = k == 1 ? (b >= lo && b <= hi) : isContinuation(b);
+    if (!ok) return {1, 0};  // the lead byte alone is an invalid character
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  return {need + 1, need == 2 ? foldCodePoint(cp) : char{0}};
+}
+
+// Reads the folded text one character at a time, so that a number at the
+// start of a long text is found without folding the rest of it.
+class FoldedReader {
+ public:
+  explicit FoldedReader(std::string_view text) : text_(text) { advance(); }
+
+  // The current character as ASCII; 0 for a character that is not ASCII
+  // after folding (it can never be part of a number), and at the end.
+  char peek() const { return current_; }
+  void next() { advance(); }
+
+ private:
+  void advance() {
+    while (pos_ < text_.size()) {
+      const Character c = characterAt(text_, pos_);
+      if (c.length == 0) break;  // dropped: nothing follows it
+      const auto b0 = static_cast<unsigned char>(text_[pos_]);
+      pos_ += c.length;
+      current_ = b0 < 0x80 ? static_cast<char>(b0) : c.folded;
+      if (current_ == 0) current_ = kOther;
+      return;
+    }
+    pos_ = text_.size();
+    current_ = 0;
+  }
+
+  static constexpr char kOther = '\x7f';  // stands for any other character
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  char current_ = 0;
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Decimal digits kept for the conversion: enough for a correctly rounded
+// double, with a sticky digit for whatever lies beyond them.
+constexpr std::size_t kKeptDigits = 800;
+
+}  // namespace
+
+std::string foldFullWidth(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const Character c = characterAt(text, pos);
+    if (c.length == 0) break;
+    if (c.folded != 0 && static_cast<unsigned char>(text[pos]) >= 0x80) {
+      out.push_back(c.folded);
+    } else {
+      out.append(text.substr(pos, c.length));
+    }
+    pos += c.length;
+  }
+  return out;
+}
+
+double parseNumber(std::string_view text) {
+  FoldedReader in(text);
+  while (isBlank(in.peek())) in.next();
+
+  bool negative = false;
+  if (in.peek() == '+' || in.peek() == '-') {
+    negative = in.peek() == '-';
+    in.next();
+  }
+
+  // Significant digits (leading zeros dropped) and the decimal exponent of
+  // the point after them, so that the value is 0.digits × 10^pointExponent.
+  char digits[kKeptDigits + 2];
+  std::size_t kept = 0;
+  bool sticky = false;  // a non-zero digit beyond the kept ones
+  bool anyDigit = false;
+  std::int64_t pointExponent = 0;
+  auto takeDigit = [&](char c, bool beforePoint) {
+    anyDigit = true;
+    if (kept == 0 && c == '0') {
+      if (!beforePoint) --pointExponent;
+      return;
+    }
+    if (beforePoint) ++pointExponent;
+    if (kept < kKeptDigits) {
+      digits[kept++] = c;
+    } else if (c != '0') {
+      sticky = true;
+    }
+  };
+
+  while (isDigit(in.peek())) { takeDigit(in.peek(), true); in.next(); }
+  if (in.peek() == '.') {
+    // "5." is a number; "." alone is not, and neither is "-." before digits.
+    in.next();
+    while (isDigit(in.peek())) { takeDigit(in.peek(), false); in.next(); }
+  }
+  if (!anyDigit) return 0.0;
+
+  // An exponent counts only with at least one digit after its letter and
+  // optional sign. Reading stops at the first character that cannot extend
+  // the prefix, so the letter and sign are looked at without consuming the
+  // mantissa's end.
+  std::int64_t exponent = 0;
+  const char letter = in.peek();
+  if (letter == 'e' || letter == 'E' || letter == 'd' || letter == 'D') {
+    FoldedReader probe = in;
+    probe.next();
+    bool expNegative = false;
+    if (probe.peek() == '+' || probe.peek() == '-') {
+      expNegative = probe.peek() == '-';
+      probe.next();
+    }
+    if (isDigit(probe.peek())) {
+      constexpr std::int64_t kCap = 1'000'000'000;  // far beyond any double
+      while (isDigit(probe.peek())) {
+        if (exponent < kCap) exponent = exponent * 10 + (probe.peek() - '0');
+        probe.next();
+      }
+      if (expNegative) exponent = -exponent;
+    }
+  }
+
+  const double zero = negative ? -0.0 : 0.0;
+  if (kept == 0) return zero;  // only zeros
+  const double infinity = negative ? -std::numeric_limits<double>::infinity()
+                                   : std::numeric_limits<double>::infinity();
+  const std::int64_t scale = pointExponent + exponent;
+  if (scale > 400) return infinity;
+  if (scale < -400) return zero;
+
+  if (sticky) digits[kept++] = '1';
+  // "-0.<digits>e<scale>" for the conversion.
+  char buffer[kKeptDigits + 32];
+  char* p = buffer;
+  if (negative) *p++ = '-';
+  *p++ = '0';
+  *p++ = '.';
+  for (std::size_t k = 0; k < kept; ++k) *p++ = digits[k];
+  *p++ = 'e';
+  p = std::to_chars(p, buffer + sizeof buffer, scale).ptr;
+
+  double value = 0.0;
+  const auto result = std::from_chars(buffer, p, value, std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range) return scale > 0 ? infinity : zero;
+  return value;
+}
+
+}  // namespace orvandel
