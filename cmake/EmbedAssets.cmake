@@ -1,0 +1,19 @@
+# SPDX-License-Identifier: MIT
+# orvandel_embed_files(<target> <file>...) compiles each file into <target> as
+# a constant byte array orvandel::embedded::<stem> (the file's name with
+# every character that is not a letter or digit turned into '_').
+function(orvandel_embed_files target)
+  foreach(input IN LISTS ARGN)
+    get_filename_component(name "${input}" NAME)
+    string(MAKE_C_IDENTIFIER "${name}" symbol)
+    set(output "${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.cpp")
+    add_custom_command(
+      OUTPUT "${output}"
+      COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output} -DSYMBOL=${symbol}
+              -DNAME=${name} -P ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake
+      DEPENDS "${input}" ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake
+      COMMENT "Embedding ${name}"
+      VERBATIM)
+    target_sources(${target} PRIVATE "${output}")
+  endforeach()
+endfunction()

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#include "calculator_boxes.h"
+
+#include "core/box_text.h"
+#include "core/format_number.h"
+#include "core/parse_number.h"
+
+namespace orvandel {
+
+std::optional<std::string> readRequiredBox(WindowOperations& ui, WindowKey window,
+                                           std::string_view box) {
+  std::string text = ui.readText(window, box);
+  if (isEmptyText(text)) {
+    ui.showMessage(kEmptyInputWarning, kEmptyInputWarningTitle, window);
+    return std::nullopt;
+  }
+  return text;
+}
+
+single inputSingle(std::string_view text) { return toSingle(parseNumber(text)); }
+
+bool exceedsByMargin(std::string_view a, std::string_view b) {
+  return parseNumber(a) - parseNumber(b) > kPlausibilityMargin;
+}
+
+void writeResult(WindowOperations& ui, WindowKey window, std::string_view box, single value) {
+  ui.writeText(window, box, formatDouble(roundToDecimals(static_cast<double>(value), 3)));
+}
+
+}  // namespace orvandel
