@@ -9,6 +9,16 @@ namespace {
 constexpr std::string_view kWindowNotLoaded = "指定窗口尚未载入";
 }
 
+std::ostream& operator<<(std::ostream& out, const RecordedMessage& message) {
+  out << "{\"" << message.text << "\", \"" << message.title << "\", ";
+  if (message.owner) {
+    out << windowKeyName(*message.owner);
+  } else {
+    out << "no owner";
+  }
+  return out << "}";
+}
+
 MemoryWindowSystem::MemoryWindowSystem(Lookup lookup) : lookup_(std::move(lookup)) {}
 
 MemoryWindowSystem::Instance* MemoryWindowSystem::find(WindowKey key) {

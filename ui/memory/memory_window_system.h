@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ struct RecordedMessage {
   std::optional<WindowKey> owner;  // none when the named owner was not open
   friend bool operator==(const RecordedMessage&, const RecordedMessage&) = default;
 };
+
+// For test output: the message as text, title and owner.
+std::ostream& operator<<(std::ostream& out, const RecordedMessage& message);
 
 class MemoryWindowSystem final : public WindowOperations {
  public:

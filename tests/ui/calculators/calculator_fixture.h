@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// A calculator window opened in the in-memory window system, with helpers
+// to fill boxes, click "计算" and look at what the click wrote or showed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/memory/memory_window_system.h"
+
+namespace orvandel::testing {
+
+using BoxTexts = std::map<std::string, std::string>;
+
+class CalculatorWindow {
+ public:
+  explicit CalculatorWindow(WindowKey key) : key_(key) { EXPECT_TRUE(ui_.openWindow(key_)); }
+
+  // Replaces the boxes' texts as a person would type them (writeText for
+  // boxes that a person cannot type into is not allowed here).
+  void fill(const BoxTexts& texts) {
+    for (const auto& [box, text] : texts) ASSERT_TRUE(ui_.type(key_, box, text)) << box;
+  }
+
+  void calculate() { ASSERT_TRUE(ui_.click(key_, "按钮1")); }
+
+  std::string text(const std::string& box) { return ui_.readText(key_, box); }
+
+  BoxTexts texts(const std::vector<std::string>& boxes) {
+    BoxTexts out;
+    for (const std::string& box : boxes) out[box] = text(box);
+    return out;
+  }
+
+  const std::vector<RecordedMessage>& messages() const { return ui_.messages(); }
+  MemoryWindowSystem& ui() { return ui_; }
+  WindowKey key() const { return key_; }
+
+ private:
+  WindowKey key_;
+  MemoryWindowSystem ui_;
+};
+
+inline RecordedMessage emptyInputWarning(WindowKey owner) {
+  return {"参数不能为空，请将参数输入完整再点击计算", "警告！！！", owner};
+}
+
+}  // namespace orvandel::testing
