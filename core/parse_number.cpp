@@ -79,6 +79,11 @@ class FoldedReader {
 
  private:
   void advance() {
+    if (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) < 0x80) {
+      current_ = text_[pos_++];  // ASCII: the common case
+      if (current_ == 0) current_ = kOther;
+      return;
+    }
     while (pos_ < text_.size()) {
       const Character c = characterAt(text_, pos_);
       if (c.length == 0) break;  // dropped: nothing follows it
@@ -104,6 +109,10 @@ bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 // Decimal digits kept for the conversion: enough for a correctly rounded
 // double, with a sticky digit for whatever lies beyond them.
 constexpr std::size_t kKeptDigits = 800;
+
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 }  // namespace
 
@@ -138,6 +147,7 @@ double parseNumber(std::string_view text) {
   // the point after them, so that the value is 0.digits × 10^pointExponent.
   char digits[kKeptDigits + 2];
   std::size_t kept = 0;
+  std::uint64_t leading = 0;  // the first digits as an integer, while they fit
   bool sticky = false;  // a non-zero digit beyond the kept ones
   bool anyDigit = false;
   std::int64_t pointExponent = 0;
@@ -149,6 +159,7 @@ double parseNumber(std::string_view text) {
     }
     if (beforePoint) ++pointExponent;
     if (kept < kKeptDigits) {
+      if (kept < 19) leading = leading * 10 + static_cast<std::uint64_t>(c - '0');
       digits[kept++] = c;
     } else if (c != '0') {
       sticky = true;
@@ -194,6 +205,15 @@ double parseNumber(std::string_view text) {
   const std::int64_t scale = pointExponent + exponent;
   if (scale > 400) return infinity;
   if (scale < -400) return zero;
+
+  // Up to 15 digits times an exact power of ten is one correctly rounded
+  // operation on exact operands.
+  const std::int64_t power = scale - static_cast<std::int64_t>(kept);
+  if (kept <= 15 && power >= -22 && power <= 22) {
+    const double m = static_cast<double>(leading);
+    const double value = power >= 0 ? m * kExactPowersOfTen[power] : m / kExactPowersOfTen[-power];
+    return negative ? -value : value;
+  }
 
   if (sticky) digits[kept++] = '1';
   // "-0.<digits>e<scale>" for the conversion.

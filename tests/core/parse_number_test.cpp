@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -108,6 +111,26 @@ TEST(ParseNumber, RoundsLongMantissasCorrectly) {
   std::string manyDigits(100000, '9');
   EXPECT_EQ(parseNumber(manyDigits), kInf);
   EXPECT_EQ(parseNumber("0." + std::string(400, '0') + "1e500"), 1e99);
+}
+
+// Every double written with enough digits reads back as itself, through the
+// short exact path and the general one alike.
+TEST(ParseNumber, ReadsBackEveryDoubleWrittenInFull) {
+  std::uint64_t state = 0x2545F4914F6CDD1DULL;
+  for (int k = 0; k < 200000; ++k) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    double x = std::bit_cast<double>(state);
+    if (!std::isfinite(x)) continue;
+    if (k % 2 == 0) x = std::ldexp(static_cast<double>(state >> 40), static_cast<int>(state % 60) - 40);
+    char buffer[64];
+    for (const auto format : {std::chars_format::general, std::chars_format::scientific}) {
+      const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, format).ptr;
+      const std::string text(buffer, end);
+      ASSERT_EQ(bitsOf(parseNumber(text)), bitsOf(x)) << text;
+    }
+  }
 }
 
 TEST(ParseNumber, IgnoresTheLocale) {
