@@ -4,12 +4,14 @@ import sys
 
 from .eta_table_picture import draw_eta_table_picture
 from .formula_pictures import draw_formula_pictures
+from .notes_page import draw_notes_page
 from .program_icon import draw_program_icon
 
 DRAWERS = {
     "formulas": draw_formula_pictures,
     "eta-table": draw_eta_table_picture,
     "icon": draw_program_icon,
+    "notes": draw_notes_page,
 }
 
 

@@ -23,7 +23,7 @@ def layout(ctx, markup, font, width=None, spacing=0, align=Pango.Alignment.LEFT)
     lay.set_alignment(align)
     if width is not None:
         lay.set_width(int(width * Pango.SCALE))
-        lay.set_wrap(Pango.WrapMode.CHAR)
+        lay.set_wrap(Pango.WrapMode.WORD_CHAR)
     if spacing:
         lay.set_spacing(int(spacing * Pango.SCALE))
     return lay
@@ -71,3 +71,10 @@ def show_scaled(ctx, lay, x, y, scale_x, scale_y=1.0):
     ctx.append_path(path)
     ctx.fill()
     ctx.restore()
+
+
+def show_lines(ctx, lay, x, top, pitch, baseline=0.8):
+    """Draws the layout's lines at a fixed pitch, each baseline at `baseline` of its row."""
+    for i in range(lay.get_line_count()):
+        ctx.move_to(x, top + pitch * (i + baseline))
+        PangoCairo.show_layout_line(ctx, lay.get_line_readonly(i))
