@@ -4,6 +4,7 @@ import sys
 
 from .eta_table_picture import draw_eta_table_picture
 from .formula_pictures import draw_formula_pictures
+from .main_page import draw_main_page
 from .notes_page import draw_notes_page
 from .program_icon import draw_program_icon
 
@@ -12,6 +13,7 @@ DRAWERS = {
     "eta-table": draw_eta_table_picture,
     "icon": draw_program_icon,
     "notes": draw_notes_page,
+    "main": draw_main_page,
 }
 
 

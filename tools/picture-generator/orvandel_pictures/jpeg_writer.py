@@ -23,22 +23,23 @@ def save_formula_picture(path, rgb):
                subsampling=2, dpi=(96, 96))
 
 
-def save_background_picture(path, rgb, title):
+def save_background_picture(path, rgb, title, description):
+    """`title` names the page in its own words; `description` is its ASCII label for Exif."""
     image = Image.fromarray(rgb, "RGB")
     height, width = rgb.shape[:2]
     encoded = io.BytesIO()
     image.save(encoded, "JPEG", quality=QUALITY, progressive=True, optimize=True,
                subsampling=0, dpi=(72, 72), icc_profile=srgb_icc_profile(),
-               exif=_exif(width, height, title))
+               exif=_exif(width, height, description))
     data = _insert_after_app1(encoded.getvalue(),
                               _segment(0xE1, _xmp(title)) + _segment(0xED, _image_resources(title)))
     with open(path, "wb") as out:
         out.write(data)
 
 
-def _exif(width, height, title):
+def _exif(width, height, description):
     exif = Image.Exif()
-    exif[0x010E] = title  # ImageDescription
+    exif[0x010E] = description  # ImageDescription (ASCII only)
     exif[0x0131] = SOFTWARE  # Software
     exif[0x0128] = 2  # ResolutionUnit: inch
     exif[0x011A] = 72.0  # XResolution
@@ -69,7 +70,8 @@ def _image_resources(title):
     def iptc(dataset, value):
         return struct.pack(">BBBH", 0x1C, 2, dataset, len(value)) + value
 
-    record = (iptc(0, b"\x00\x04")  # record version 4
+    envelope = struct.pack(">BBBH", 0x1C, 1, 90, 3) + b"\x1b%G"  # texts are UTF-8
+    record = envelope + (iptc(0, b"\x00\x04")  # record version 4
               + iptc(65, SOFTWARE.encode())  # originating program
               + iptc(120, title.encode("utf-8")))  # caption
     # 72 dpi as 16.16 fixed point, unit inch, width and height unit inch.

@@ -93,5 +93,6 @@ def draw_notes_page():
         block.draw(ctx, y)
         y += block.height
     print(f"notes page: natural height {natural:.0f}, gap stretch {stretch:.2f}")
-    save_background_picture(ASSET_DIR / "formula_notes.jpg", surface_rgb(surface), "公式说明")
+    save_background_picture(ASSET_DIR / "formula_notes.jpg", surface_rgb(surface), "公式说明",
+                            "Orvandel formula notes")
     return ["formula_notes.jpg"]

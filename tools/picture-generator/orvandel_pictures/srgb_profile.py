@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """An sRGB IEC 61966-2.1 colour profile built with LittleCMS."""
 import ctypes
+import struct
 
 _SIG_DESCRIPTION = 0x64657363  # 'desc'
 _SIG_COPYRIGHT = 0x63707274  # 'cprt'
@@ -37,4 +38,8 @@ def srgb_icc_profile():
     buffer = ctypes.create_string_buffer(size.value)
     lcms.cmsSaveProfileToMem(profile, buffer, ctypes.byref(size))
     lcms.cmsCloseProfile(profile)
-    return buffer.raw[: size.value]
+    data = bytearray(buffer.raw[: size.value])
+    # A fixed creation date and no primary platform, so a redraw gives the same bytes.
+    data[24:36] = struct.pack(">6H", 2024, 1, 1, 0, 0, 0)
+    data[40:44] = bytes(4)
+    return bytes(data)
