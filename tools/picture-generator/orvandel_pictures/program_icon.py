@@ -6,6 +6,7 @@ Drawn in a 128-unit square; below 48 px the drawing drops the fine strokes
 waves and the red seal still read at 16 px.
 """
 import math
+import re
 
 import cairo
 
@@ -292,5 +293,8 @@ def draw_program_icon():
     svg.set_document_unit(cairo.SVG_UNIT_PX)
     draw_icon(cairo.Context(svg), fine=True)
     svg.finish()
+    # Cairo numbers its surfaces per process; a fixed id keeps redraws identical.
+    svg_path = ICON_DIR / "program_icon.svg"
+    svg_path.write_text(re.sub(r'id="surface\d+"', 'id="surface1"', svg_path.read_text()))
     written.append("icon/program_icon.svg")
     return written

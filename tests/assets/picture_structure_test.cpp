@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+// Frame and JFIF facts of every committed picture, read from its segments.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "asset_files.h"
+#include "jpeg_segments.h"
+
+namespace orvandel::asset_tests {
+namespace {
+
+class PictureStructure : public ::testing::TestWithParam<PictureFile> {
+protected:
+    void SetUp() override {
+        const auto file = readFile(assetPath(GetParam().name));
+        ASSERT_FALSE(file.empty()) << "missing " << GetParam().name;
+        auto parsed = readSegments(file);
+        ASSERT_TRUE(parsed) << "not a well-formed JPEG stream";
+        segments = std::move(*parsed);
+        auto parsedFrame = readFrame(segments);
+        ASSERT_TRUE(parsedFrame) << "no frame header";
+        frame = *parsedFrame;
+    }
+
+    std::vector<JpegSegment> segments;
+    JpegFrame frame{};
+};
+
+TEST_P(PictureStructure, IsAProgressiveEightBitThreeComponentFrameOfItsStatedSize) {
+    EXPECT_EQ(frame.marker, 0xC2) << "not progressive DCT";
+    EXPECT_EQ(frame.precision, 8);
+    EXPECT_EQ(frame.width, GetParam().width);
+    EXPECT_EQ(frame.height, GetParam().height);
+    EXPECT_EQ(frame.components.size(), 3u);
+    EXPECT_EQ(std::count_if(segments.begin(), segments.end(),
+                            [](const JpegSegment& s) { return isFrameMarker(s.marker); }),
+              1)
+        << "more than one frame header";
+}
+
+TEST_P(PictureStructure, SamplesChromaAsItsKindRequires) {
+    ASSERT_EQ(frame.components.size(), 3u);
+    // Formula pictures halve the chroma both ways; the backgrounds keep it whole.
+    const int luma = GetParam().kind == PictureKind::Formula ? 2 : 1;
+    EXPECT_EQ(frame.components[0].horizontalSampling, luma);
+    EXPECT_EQ(frame.components[0].verticalSampling, luma);
+    for (int c = 1; c < 3; ++c) {
+        EXPECT_EQ(frame.components[c].horizontalSampling, 1) << "component " << c;
+        EXPECT_EQ(frame.components[c].verticalSampling, 1) << "component " << c;
+    }
+}
+
+TEST_P(PictureStructure, FormulaPicturesCarryJfif101At96Dpi) {
+    if (GetParam().kind != PictureKind::Formula) GTEST_SKIP() << "backgrounds carry editing metadata instead";
+    ASSERT_FALSE(segments.empty());
+    const JpegSegment& first = segments.front();
+    ASSERT_EQ(first.marker, 0xE0) << "JFIF must be the first segment";
+    ASSERT_TRUE(first.startsWith(std::string_view("JFIF\0", 5)));
+    ASSERT_GE(first.payload.size(), 14u);
+    EXPECT_EQ(first.payload[5], 1);  // major version
+    EXPECT_EQ(first.payload[6], 1);  // minor version
+    EXPECT_EQ(first.payload[7], 1) << "density unit must be dots per inch";
+    EXPECT_EQ((first.payload[8] << 8) | first.payload[9], 96);
+    EXPECT_EQ((first.payload[10] << 8) | first.payload[11], 96);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PictureStructure, ::testing::ValuesIn(pictureFiles()),
+                         [](const auto& info) {
+                             const std::string name = info.param.name;
+                             return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace
+}  // namespace orvandel::asset_tests

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// The program icon files: size, RGBA form and transparency outside the tile.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "asset_files.h"
+#include "png_decode.h"
+
+namespace orvandel::asset_tests {
+namespace {
+
+class ProgramIconFile : public ::testing::TestWithParam<int> {
+protected:
+    std::vector<std::uint8_t> file() const {
+        return readFile(assetPath("icon/program_icon_" + std::to_string(GetParam()) + ".png"));
+    }
+};
+
+TEST_P(ProgramIconFile, IsASquare32BitRgbaPngOfItsSize) {
+    const auto header = readPngHeader(file());
+    ASSERT_TRUE(header) << "not a PNG";
+    EXPECT_EQ(header->width, GetParam());
+    EXPECT_EQ(header->height, GetParam());
+    EXPECT_EQ(header->bitDepth, 8);
+    EXPECT_EQ(header->colourType, 6) << "RGB with alpha";
+}
+
+TEST_P(ProgramIconFile, IsTransparentOutsideTheRoundedTileAndOpaqueInside) {
+    const auto image = decodeRgbaPng(file());
+    ASSERT_TRUE(image) << "cannot decode";
+    const int n = GetParam(), last = n - 1;
+    for (const auto& [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}}) {
+        EXPECT_EQ(image->alpha(x, y), 0) << "corner " << x << "," << y;
+    }
+    for (const auto& [x, y] : {std::pair{n / 2, n / 2}, {n / 2, n / 8}, {n / 8, n / 2}, {n / 2, last - n / 8}}) {
+        EXPECT_EQ(image->alpha(x, y), 255) << "inside " << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ProgramIconFile, ::testing::Values(16, 32, 48, 64, 128),
+                         [](const auto& info) { return "px" + std::to_string(info.param); });
+
+TEST(ProgramIconDrawing, SvgOfTheSameDrawingIsThere) {
+    const auto svg = readFile(assetPath("icon/program_icon.svg"));
+    const std::string text(svg.begin(), svg.end());
+    EXPECT_NE(text.find("<svg"), std::string::npos);
+    EXPECT_NE(text.find("viewBox=\"0 0 128 128\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvandel::asset_tests
