@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ieee_arithmetic.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -62,13 +63,33 @@ double roundScaled(double w) {
   return i;
 }
 
+// 10^n is a finite double up to this n.
+constexpr int kLargestDoublePower = 308;
+
+// n above kLargestDoublePower: the same steps with the power of ten in long
+// double, whose range holds it; from n = 700 on, a × 10^n exceeds the double
+// range for every non-zero a, so the count is capped there.
+double roundBeyondDoublePowers(double a, int n) {
+  long double p = 1.0L;
+  for (int k = 0; k < std::min(n, 700); ++k) p *= 10.0L;
+  const double v = static_cast<double>(static_cast<long double>(a) * p);
+  const double w = v + 1e-12;
+  return static_cast<double>(static_cast<long double>(roundScaled(w)) / p);
+}
+
 }  // namespace
 
 double roundToDecimals(double x, int n) {
   if (x == 0.0 || std::isnan(x)) return x;
   const double a = std::fabs(x);
   double r;
-  if (n > 0) {
+  if (n > kLargestDoublePower) {
+    r = roundBeyondDoublePowers(a, n);
+  } else if (n < -kLargestDoublePower) {
+    // Every finite a is below half of 10^309, so it rounds to zero; this
+    // also keeps -n from overflowing for the smallest int.
+    r = std::isinf(a) ? a : 0.0;
+  } else if (n > 0) {
     const double p = powerOfTen(n);
     const double v = a * p;
     const double w = v + 1e-12;
