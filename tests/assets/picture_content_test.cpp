@@ -58,9 +58,11 @@ TEST(PictureContent, NotesPageLeavesItsMarginsAndFootBlank) {
     ASSERT_EQ(page.height, 842);
     // The window tiles the page, so its left margin shows again at the right
     // edge; it is lower than the page, so the rows past the text are cut off.
-    EXPECT_EQ(share(page, 0, 0, 58, page.height, white), 1.0) << "left margin";
-    EXPECT_EQ(share(page, 0, 743, page.width, page.height, white), 1.0) << "foot of the page";
-    EXPECT_EQ(share(page, 0, 0, page.width, 15, white), 1.0) << "top margin";
+    // (A faint ringing of the JPEG blocks next to the text is allowed; ink is not.)
+    EXPECT_EQ(share(page, 0, 0, 58, page.height, ink), 0.0) << "left margin";
+    EXPECT_GT(share(page, 0, 0, 58, page.height, white), 0.999) << "left margin";
+    EXPECT_EQ(share(page, 0, 743, page.width, page.height, ink), 0.0) << "foot of the page";
+    EXPECT_EQ(share(page, 0, 0, page.width, 15, ink), 0.0) << "top margin";
     EXPECT_GT(share(page, 58, 16, 540, 60, ink), 0.01) << "text starts near the top";
     EXPECT_GT(share(page, 58, 700, 540, 743, ink), 0.01) << "text runs down to row 742";
 }
@@ -82,7 +84,8 @@ TEST(PictureContent, MainPageHasANightBandAboveAWhitePage) {
     EXPECT_EQ(share(page, 0, 195, 22, page.height, white), 1.0);
     for (int line = 0; line < 10; ++line) {
         const int top = 199 + 24 * line;
-        EXPECT_GT(share(page, 24, top, 300, top + 21, ink), 0.03) << "guide line " << line + 1;
+        // The first three characters' width: the last line may hold only those.
+        EXPECT_GT(share(page, 24, top, 90, top + 21, ink), 0.03) << "guide line " << line + 1;
     }
     EXPECT_EQ(share(page, 0, 440, page.width, page.height, white), 1.0);
 }

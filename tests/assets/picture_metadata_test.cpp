@@ -117,8 +117,8 @@ std::vector<PictureFile> backgrounds() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backgrounds, BackgroundMetadata, ::testing::ValuesIn(backgrounds()),
-                         [](const auto& info) {
-                             const std::string name = info.param.name;
+                         [](const auto& test) {
+                             const std::string name = test.param.name;
                              return name.substr(0, name.find('.'));
                          });
 

@@ -51,8 +51,10 @@ TEST_P(PictureStructure, SamplesChromaAsItsKindRequires) {
     }
 }
 
-TEST_P(PictureStructure, FormulaPicturesCarryJfif101At96Dpi) {
-    if (GetParam().kind != PictureKind::Formula) GTEST_SKIP() << "backgrounds carry editing metadata instead";
+// The formula pictures are plain JFIF files; the backgrounds carry editing metadata instead.
+class FormulaPictureHeader : public PictureStructure {};
+
+TEST_P(FormulaPictureHeader, IsJfif101At96Dpi) {
     ASSERT_FALSE(segments.empty());
     const JpegSegment& first = segments.front();
     ASSERT_EQ(first.marker, 0xE0) << "JFIF must be the first segment";
@@ -65,11 +67,20 @@ TEST_P(PictureStructure, FormulaPicturesCarryJfif101At96Dpi) {
     EXPECT_EQ((first.payload[10] << 8) | first.payload[11], 96);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, PictureStructure, ::testing::ValuesIn(pictureFiles()),
-                         [](const auto& info) {
-                             const std::string name = info.param.name;
-                             return name.substr(0, name.find('.'));
-                         });
+std::string fileStem(const ::testing::TestParamInfo<PictureFile>& test) {
+    const std::string name = test.param.name;
+    return name.substr(0, name.find('.'));
+}
+
+std::vector<PictureFile> formulaPictures() {
+    std::vector<PictureFile> out;
+    for (const auto& f : pictureFiles())
+        if (f.kind == PictureKind::Formula) out.push_back(f);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PictureStructure, ::testing::ValuesIn(pictureFiles()), fileStem);
+INSTANTIATE_TEST_SUITE_P(Pictures, FormulaPictureHeader, ::testing::ValuesIn(formulaPictures()), fileStem);
 
 }  // namespace
 }  // namespace orvandel::asset_tests

@@ -40,7 +40,7 @@ TEST_P(ProgramIconFile, IsTransparentOutsideTheRoundedTileAndOpaqueInside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ProgramIconFile, ::testing::Values(16, 32, 48, 64, 128),
-                         [](const auto& info) { return "px" + std::to_string(info.param); });
+                         [](const auto& test) { return "px" + std::to_string(test.param); });
 
 TEST(ProgramIconDrawing, SvgOfTheSameDrawingIsThere) {
     const auto svg = readFile(assetPath("icon/program_icon.svg"));
