@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// The program: the main window and its event loop. It reads no argument,
+// no setting and no file.
+#include <QApplication>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/floating_point_environment.h"
+#include "ui/qt/fatal_error.h"
+#include "ui/qt/qt_window_system.h"
+
+namespace {
+
+QtMessageHandler qtDefaultHandler = nullptr;
+
+// Qt ends a program that finds no display with a fatal message and an
+// abort; this program ends with status −1 instead.
+void endOnFatalQtMessage(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+  if (type != QtFatalMsg) {
+    qtDefaultHandler(type, context, message);
+    return;
+  }
+  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  std::_Exit(255);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  orvandel::prepareFloatingPointEnvironment();
+  qtDefaultHandler = qInstallMessageHandler(endOnFatalQtMessage);
+  // Centring and the exact outer size need a window system that lets a
+  // program place its windows: on Wayland that is XWayland. A platform set
+  // explicitly (QT_QPA_PLATFORM) is Qt's to honour.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+
+  // Qt gets the program's name alone: its command-line options do not apply.
+  int qtArgc = argc > 0 ? 1 : 0;
+  char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+  QApplication application(qtArgc, qtArgv);
+
+  orvandel::QtWindowSystem windows;
+  if (!windows.openWindow(orvandel::WindowKey::MainWindow)) {
+    orvandel::fatalError("载入启动窗口失败");
+  }
+  windows.runEventLoop();
+  return 0;
+}
