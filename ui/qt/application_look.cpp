@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#include "application_look.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include "classic_colours.h"
+#include "font_faces.h"
+#include "program_icon.h"
+
+namespace orvandel {
+
+namespace {
+
+// Qt's own texts (the OK button, the edit boxes' context menus) in Chinese,
+// whatever LANG says.
+void installChineseTranslations(QApplication& application) {
+  const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  auto* translator = new QTranslator(&application);
+  if (translator->load(QStringLiteral("qtbase_zh_CN"), directory)) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace
+
+void installApplicationLook() {
+  auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (application == nullptr || application->property("orvandelLook").toBool()) return;
+  application->setProperty("orvandelLook", true);
+
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+    QApplication::setStyle(fusion);
+  }
+  QApplication::setPalette(classicPalette());
+  QApplication::setFont(userInterfaceFont());
+  QApplication::setWindowIcon(programIcon());
+  installChineseTranslations(*application);
+  // Windows come and go through the binding; the last one closing must not
+  // end an event loop behind its back.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+}  // namespace orvandel

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#include "fatal_error.h"
+
+#include <cstdlib>
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "qt_text.h"
+
+namespace orvandel {
+
+void fatalError(std::string_view message) {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("错误"),
+                    QStringLiteral("运行时出错!\r\n\r\n错误信息：") + toQString(message) +
+                        QStringLiteral("\r\n"),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+  }
+  std::exit(-1);
+}
+
+}  // namespace orvandel

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// The fonts of the definitions. Faces are named explicitly so that the
+// Simplified Chinese glyph forms show whatever the locale says.
+#pragma once
+
+#include <QFont>
+
+#include "ui/model/window_definition.h"
+
+namespace orvandel {
+
+// The default user-interface font, also the application's font.
+QFont userInterfaceFont();
+
+// The font of a FontSpec, its character height set in pixels.
+QFont fontFor(FontSpec spec);
+
+}  // namespace orvandel

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "multi_line_edit_box.h"
+
+#include <QTextOption>
+
+#include "classic_colours.h"
+#include "font_faces.h"
+#include "qt_text.h"
+
+namespace orvandel {
+
+MultiLineEditBox::MultiLineEditBox(const ControlDefinition& definition, QWidget* parent)
+    : QPlainTextEdit(parent) {
+  // WinPanel is the classic 2-pixel edge, drawn by qDrawWinPanel in any style.
+  setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+  setPalette(editBoxPalette(definition.background));
+  setFont(fontFor(definition.font));
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Chinese text has no spaces: break between any two characters if need be.
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setTabChangesFocus(true);
+  setReadOnly(definition.readOnly);
+  document()->setDocumentMargin(1);
+  QTextOption option = document()->defaultTextOption();
+  option.setAlignment(definition.alignment == TextAlignment::Centre ? Qt::AlignHCenter
+                                                                    : Qt::AlignLeft);
+  document()->setDefaultTextOption(option);
+  setBoxText(toQString(definition.text));
+}
+
+QString MultiLineEditBox::boxText() const {
+  return toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+void MultiLineEditBox::setBoxText(const QString& text) {
+  QString lines = text;
+  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  setPlainText(lines);
+}
+
+}  // namespace orvandel

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include "ui/model/window_definition.h"
+
+namespace orvandel {
+
+// A multi-line edit box: words wrap at the box's width, no scroll bars,
+// Enter starts a new line and Tab moves the focus on. Lines are joined by
+// CR LF in the texts it gives and takes.
+class MultiLineEditBox final : public QPlainTextEdit {
+ public:
+  MultiLineEditBox(const ControlDefinition& definition, QWidget* parent);
+
+  QString boxText() const;
+  void setBoxText(const QString& text);
+};
+
+}  // namespace orvandel

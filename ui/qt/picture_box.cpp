@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#include "picture_box.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+#include "classic_colours.h"
+#include "picture_image.h"
+
+namespace orvandel {
+
+PictureBox::PictureBox(const ControlDefinition& definition, QWidget* parent)
+    : QWidget(parent), picture_(decodePicture(definition.picture)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), kFaceColour);
+  qDrawWinPanel(&painter, rect(), palette(), false);
+  qDrawWinPanel(&painter, rect().adjusted(2, 2, -2, -2), palette(), true);
+  const QRect inner = innerRect();
+  if (picture_.isNull() || inner.isEmpty()) return;
+  if (scaled_.size() != inner.size()) scaled_ = smoothlyScaled(picture_, inner.size());
+  painter.drawImage(inner.topLeft(), scaled_);
+}
+
+}  // namespace orvandel

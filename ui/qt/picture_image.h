@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+
+#include "ui/model/picture_asset.h"
+
+namespace orvandel {
+
+// The picture decoded into an image, or a null image when there is no
+// picture or it cannot be decoded.
+QImage decodePicture(const PictureAsset* picture);
+
+// `image` scaled to `size` with area-averaging, aspect ratio not kept.
+QImage smoothlyScaled(const QImage& image, QSize size);
+
+}  // namespace orvandel

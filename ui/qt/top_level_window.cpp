@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+#include "top_level_window.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+#include <qdrawutil.h>
+
+#include "classic_colours.h"
+#include "client_area.h"
+#include "control_builder.h"
+#include "multi_line_edit_box.h"
+#include "program_icon.h"
+#include "qt_text.h"
+#include "single_line_edit_box.h"
+
+namespace orvandel {
+
+namespace {
+
+constexpr int kClientEdge = 2;
+
+Qt::WindowFlags frameFlags(bool modal) {
+  return (modal ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+}
+
+}  // namespace
+
+TopLevelWindow::TopLevelWindow(const WindowDefinition& definition, WindowOperations& ui,
+                               bool modal, std::function<void()> onClosing)
+    : QWidget(nullptr, frameFlags(modal)), definition_(definition),
+      onClosing_(std::move(onClosing)) {
+  setObjectName(toQString(windowKeyName(definition.key)));
+  setWindowTitle(toQString(definition.title));
+  setWindowIcon(programIcon());
+  setAttribute(Qt::WA_DeleteOnClose);
+  buildMenu(ui);
+  clientArea_ = new ClientArea(definition, this);
+  clientArea_->setObjectName(QStringLiteral("clientArea"));
+  buildControls(ui);
+  applyOuterGeometry();
+}
+
+void TopLevelWindow::buildMenu(WindowOperations& ui) {
+  if (definition_.menu.empty()) return;
+  menuBar_ = new QMenuBar(this);
+  // Inside the window on every desktop, so that the outer size holds it.
+  menuBar_->setNativeMenuBar(false);
+  QMenu* current = nullptr;
+  for (const MenuItemDefinition& item : definition_.menu) {
+    if (item.level == 0) {
+      current = menuBar_->addMenu(toQString(item.text));
+    } else if (current != nullptr) {
+      QAction* action = current->addAction(toQString(item.text));
+      if (WindowRoutine command = item.command) {
+        connect(action, &QAction::triggered, this, [command, &ui] { command(ui); });
+      }
+    }
+  }
+}
+
+void TopLevelWindow::buildControls(WindowOperations& ui) {
+  // Later siblings lie on top, so the last definition is created first and
+  // the first ends on top. The focus moves in creation order.
+  for (const ControlDefinition& control : definition_.controls | std::views::reverse) {
+    QWidget* widget = buildControl(definition_, control, clientArea_, ui);
+    if (widget != nullptr && control.kind == ControlKind::EditBox) {
+      editBoxes_[widget->objectName()] = widget;
+    }
+  }
+}
+
+std::optional<QString> TopLevelWindow::editBoxText(const QString& name) const {
+  const auto it = editBoxes_.find(name);
+  if (it == editBoxes_.end()) return std::nullopt;
+  if (auto* line = qobject_cast<QLineEdit*>(it->second)) return line->text();
+  return static_cast<MultiLineEditBox*>(it->second)->boxText();
+}
+
+bool TopLevelWindow::setEditBoxText(const QString& name, const QString& text) {
+  const auto it = editBoxes_.find(name);
+  if (it == editBoxes_.end()) return false;
+  if (auto* line = qobject_cast<QLineEdit*>(it->second)) {
+    line->setText(text);
+    line->setCursorPosition(0);
+  } else {
+    static_cast<MultiLineEditBox*>(it->second)->setBoxText(text);
+  }
+  return true;
+}
+
+void TopLevelWindow::applyOuterGeometry() {
+  const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  appliedMargins_ = margins;
+  const int width = std::max(1, definition_.width - margins.left() - margins.right());
+  const int height = std::max(1, definition_.height - margins.top() - margins.bottom());
+  setFixedSize(width, height);
+  // Centred over the whole screen, by integer division, frame included.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 0, 0);
+  move(area.x() + (area.width() - definition_.width) / 2,
+       area.y() + (area.height() - definition_.height) / 2);
+}
+
+bool TopLevelWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+      // The window manager tells the frame only once the window is mapped.
+      if (windowHandle() != nullptr && appliedMargins_ != windowHandle()->frameMargins()) {
+        applyOuterGeometry();
+      }
+      break;
+    default: break;
+  }
+  return handled;
+}
+
+QRect TopLevelWindow::clientFrameRect() const {
+  const int top = menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0;
+  return QRect(0, top, width(), std::max(0, height() - top));
+}
+
+void TopLevelWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (menuBar_ != nullptr) menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+  const QRect frame = clientFrameRect();
+  clientArea_->setGeometry(definition_.sunkenClientEdge
+                               ? frame.adjusted(kClientEdge, kClientEdge, -kClientEdge, -kClientEdge)
+                               : frame);
+}
+
+void TopLevelWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), kFaceColour);
+  if (definition_.sunkenClientEdge) qDrawWinPanel(&painter, clientFrameRect(), palette(), true);
+}
+
+void TopLevelWindow::keyPressEvent(QKeyEvent* event) {
+  // Keys the focused control leaves alone arrive here; Esc is a close request.
+  if (definition_.escCloses && event->key() == Qt::Key_Escape &&
+      event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TopLevelWindow::closeEvent(QCloseEvent* event) {
+  // A disabled window waits for the window above it: no close request passes,
+  // the window manager's included.
+  if (!isEnabled()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (onClosing_) {
+    auto onClosing = std::move(onClosing_);
+    onClosing_ = nullptr;
+    onClosing();
+  }
+}
+
+}  // namespace orvandel

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include <QMargins>
+#include <QString>
+#include <QWidget>
+
+#include "ui/model/window_definition.h"
+
+class QMenuBar;
+
+namespace orvandel {
+
+class ClientArea;
+
+// The native window of one open WindowDefinition: title, icon, fixed frame
+// with minimize and close, the menu bar, the client area and its controls.
+// Its OUTER size, frame and title bar included, is the definition's, and it
+// is centred on the screen.
+class TopLevelWindow final : public QWidget {
+ public:
+  // `modal` windows are dialogs for the window manager: no taskbar entry of
+  // their own. `onClosing` runs when a close request has been accepted,
+  // before the window is destroyed.
+  TopLevelWindow(const WindowDefinition& definition, WindowOperations& ui, bool modal,
+                 std::function<void()> onClosing);
+
+  const WindowDefinition& definition() const { return definition_; }
+  ClientArea* clientArea() const { return clientArea_; }
+  QMenuBar* menuBar() const { return menuBar_; }
+
+  // The text of an edit box, or nothing when the window has no such box.
+  std::optional<QString> editBoxText(const QString& name) const;
+  bool setEditBoxText(const QString& name, const QString& text);
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildMenu(WindowOperations& ui);
+  void buildControls(WindowOperations& ui);
+  void applyOuterGeometry();
+  QRect clientFrameRect() const;
+
+  const WindowDefinition& definition_;
+  std::function<void()> onClosing_;
+  QMenuBar* menuBar_ = nullptr;
+  ClientArea* clientArea_ = nullptr;
+  std::map<QString, QWidget*> editBoxes_;
+  // The frame margins the window manager had reported when the size was last
+  // set; a change means the frame arrived and the size must be set again.
+  std::optional<QMargins> appliedMargins_;
+};
+
+}  // namespace orvandel
