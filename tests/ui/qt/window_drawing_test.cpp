@@ -7,6 +7,7 @@
 #include "qt_window_test.h"
 #include "ui/qt/classic_colours.h"
 #include "ui/qt/picture_box.h"
+#include "ui/qt/picture_image.h"
 
 namespace orvandel::testing {
 namespace {
@@ -98,16 +99,29 @@ TEST_F(WindowDrawingTest, PicturesThatCannotBeDecodedLeaveTheFaceColour) {
   }
 }
 
-TEST_F(WindowDrawingTest, BackgroundsCoverTheClientAreaStretchedOrTiled) {
-  for (WindowKey key : {WindowKey::MainWindow, WindowKey::FormulaNotesWindow}) {
-    TopLevelWindow* window = open(key);
-    ASSERT_TRUE(window->clientArea()->hasPicture()) << windowKeyName(key);
-    const QImage image = grabClient(window);
-    int face = 0;
-    for (int y = 0; y < image.height(); y += 7) {
-      for (int x = 0; x < image.width(); x += 7) face += at(image, x, y) == kFaceColour;
+TEST_F(WindowDrawingTest, TheMainPictureIsStretchedOverTheWholeClientArea) {
+  TopLevelWindow* window = open(WindowKey::MainWindow);
+  const QImage image = grabClient(window);
+  const QImage expected = smoothlyScaled(decodePicture(&MainBackgroundPicture), image.size());
+  ASSERT_FALSE(expected.isNull());
+  for (int y = 0; y < image.height(); y += 9) {
+    for (int x = 0; x < image.width(); x += 9) {
+      ASSERT_EQ(at(image, x, y), at(expected, x, y)) << x << "," << y;
     }
-    EXPECT_EQ(face, 0) << windowKeyName(key) << ": the face colour shows through";
+  }
+}
+
+TEST_F(WindowDrawingTest, TheNotesPageIsTiledFromTheTopLeftCorner) {
+  TopLevelWindow* window = open(WindowKey::FormulaNotesWindow);
+  const QImage image = grabClient(window);
+  const QImage page = decodePicture(&FormulaNotesPicture);
+  ASSERT_FALSE(page.isNull());
+  // Wider than the page: the right strip repeats the page's left columns.
+  ASSERT_GT(image.width(), page.width());
+  for (int y = 0; y < image.height(); y += 9) {
+    for (int x = 0; x < image.width(); x += 5) {
+      ASSERT_EQ(at(image, x, y), at(page, x % page.width(), y % page.height())) << x << "," << y;
+    }
   }
 }
 
