@@ -51,6 +51,17 @@ Inputs keepingPace(Random& random) {
   return {alpha, 1.0f, 100.0f, 1.0f, h, 100.0f};
 }
 
+// The same family with the single guess drifting from the multiples of
+// 0.005: at h near 10^8.5 the estimate can match the guess's six-digit text
+// for thousands of passes (the longest found: 4949, up to a guess of 24.7).
+Inputs trackingTheDrift(Random& random) {
+  const single h = toSingle(std::exp(random.uniform(std::log(1e8), std::log(1e9))));
+  const single V = toSingle(random.uniform(0.5, 1.5));
+  const double slope = 1.0 + random.uniform(-1e-6, 3e-6) * std::pow(10.0, random.uniform(-2.0, 0.0));
+  const double v = static_cast<double>(V);
+  return {toSingle(slope * 9.81 * static_cast<double>(h) / (v * v)), 1.0f, 100.0f, V, h, 100.0f};
+}
+
 Inputs realistic(Random& random) {
   return {toSingle(random.uniform(1.0, 1.2)),   toSingle(random.uniform(0.85, 0.95)),
           toSingle(random.uniform(1.0, 500.0)), toSingle(random.uniform(0.0, 6.0)),
@@ -70,7 +81,8 @@ TEST(HydraulicsGuessLoop, EndsForTheRightReasonOnRandomAndAdversarialInputs) {
     switch (k % 4) {
       case 0: in = realistic(random); break;
       case 1: in = arbitrary(random); break;
-      default: in = k % 500 == 2 ? keepingPace(random) : realistic(random); break;
+      case 2: in = k % 500 == 2 ? keepingPace(random) : realistic(random); break;
+      default: in = k % 100 == 3 ? trackingTheDrift(random) : realistic(random); break;
     }
     const HydraulicsGuessLoop loop =
         runHydraulicsGuessLoop(in.alpha, in.xi, in.B, in.V, in.h, in.sumB);
