@@ -55,20 +55,32 @@ QFont withFaces(const QStringList& faces, int pixels) {
   return font;
 }
 
+// The installed faces do not change while the program runs.
+const QStringList& userInterfaceFaces() {
+  static const QStringList faces = installed(sansFaces(), songFaces());
+  return faces;
+}
+
+const QStringList& simplifiedChineseFaces() {
+  static const QStringList faces = installed(songFaces(), sansFaces());
+  return faces;
+}
+
+const QStringList& brushFaces() {
+  static const QStringList faces = installed(runningHandFaces(), songFaces());
+  return faces;
+}
+
 }  // namespace
 
-QFont userInterfaceFont() {
-  return withFaces(installed(sansFaces(), songFaces()), kUserInterfacePixels);
-}
+QFont userInterfaceFont() { return withFaces(userInterfaceFaces(), kUserInterfacePixels); }
 
 QFont fontFor(FontSpec spec) {
   const int pixels = spec.pixelHeight > 0 ? spec.pixelHeight : kUserInterfacePixels;
   switch (spec.face) {
-    case FontFace::UserInterface: return withFaces(installed(sansFaces(), songFaces()), pixels);
-    case FontFace::SimplifiedChinese:
-      return withFaces(installed(songFaces(), sansFaces()), pixels);
-    case FontFace::RunningHand:
-      return withFaces(installed(runningHandFaces(), songFaces()), pixels);
+    case FontFace::UserInterface: return withFaces(userInterfaceFaces(), pixels);
+    case FontFace::SimplifiedChinese: return withFaces(simplifiedChineseFaces(), pixels);
+    case FontFace::RunningHand: return withFaces(brushFaces(), pixels);
   }
   return userInterfaceFont();
 }
