@@ -41,7 +41,17 @@ def application():
 
 
 def find(root, predicate):
-    return pyatspi.utils.findDescendant(root, predicate, breadthFirst=True)
+    """The first node below `root`, breadth first, for which `predicate` holds."""
+    queue = [root]
+    while queue:
+        node = queue.pop(0)
+        for child in node:
+            if child is None:
+                continue
+            if predicate(child):
+                return child
+            queue.append(child)
+    return None
 
 
 def named(role, name):
@@ -81,7 +91,15 @@ def outer_geometry(title):
 
 
 app = wait_for("the program on the accessibility bus", application)
-main = wait_for("the main window", lambda: find(app, named(pyatspi.ROLE_FRAME, "Orvandel")))
+def top_level(title):
+    """The top-level window with the given title, whatever role the toolkit gives it."""
+    for node in app:
+        if node is not None and node.name == title:
+            return node
+    return None
+
+
+main = wait_for("the main window", lambda: top_level("Orvandel"))
 
 # The main window's outer frame: 582 × 460, centred by the integer rule.
 expected = ((SCREEN_W - 582) // 2, (SCREEN_H - 460) // 2, 582, 460)
@@ -92,16 +110,14 @@ def framed_as_expected():
 if not wait_for("the outer frame " + str(expected), framed_as_expected, timeout=10):
     fail(f"outer frame {seen[-1:]}, expected {expected}")
 
-title = wait_for("the menu title", lambda: find(main, named(pyatspi.ROLE_MENU, "道不松公式法")))
+title = wait_for("the menu title", lambda: find(main, lambda n: n is not None and n.getRole() in (
+    pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM) and n.name == "道不松公式法"))
 click(title)
 command = wait_for("the menu command", lambda: (lambda n: n if showing(n) else None)(
     find(app, named(pyatspi.ROLE_MENU_ITEM, "道不松公式计算"))))
 click(command)
 
-window = wait_for("the D'Aubuisson window",
-                  lambda: find(app, lambda n: n is not None and n.name == "道不松公式法"
-                               and n.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG,
-                                                   pyatspi.ROLE_WINDOW)))
+window = wait_for("the D'Aubuisson window", lambda: top_level("道不松公式法"))
 
 
 def box(prefix):
