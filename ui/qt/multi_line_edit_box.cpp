@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "multi_line_edit_box.h"
 
+#include <QKeyEvent>
 #include <QTextOption>
 
 #include "classic_colours.h"
@@ -38,6 +39,16 @@ void MultiLineEditBox::setBoxText(const QString& text) {
   QString lines = text;
   lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   setPlainText(lines);
+}
+
+void MultiLineEditBox::keyPressEvent(QKeyEvent* event) {
+  // Tab never enters the text, not even where the box is the window's only
+  // tab stop and the focus has nowhere else to go.
+  if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+    event->ignore();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
 }
 
 }  // namespace orvandel

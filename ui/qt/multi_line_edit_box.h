@@ -16,6 +16,9 @@ class MultiLineEditBox final : public QPlainTextEdit {
 
   QString boxText() const;
   void setBoxText(const QString& text);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace orvandel

@@ -166,10 +166,16 @@ TEST_F(WindowBehaviourTest, LongTextsAreNotCut) {
   EXPECT_EQ(ui().readText(kDaubuisson, "编辑框1").size(), longText.size() + 1);
 }
 
-TEST_F(WindowBehaviourTest, TheMultiLineBoxKeepsItsLineBreaksAsCrLf) {
-  open(WindowKey::AboutWindow);
-  ui().writeText(WindowKey::AboutWindow, "编辑框1", "一\r\n二\r\n");
-  EXPECT_EQ(ui().readText(WindowKey::AboutWindow, "编辑框1"), "一\r\n二\r\n");
+TEST_F(WindowBehaviourTest, TheMultiLineBoxTakesEnterAsANewLineAndTabAsAFocusMove) {
+  TopLevelWindow* window = open(WindowKey::AboutWindow);
+  ui().writeText(WindowKey::AboutWindow, "编辑框1", "一\r\n二");
+  EXPECT_EQ(ui().readText(WindowKey::AboutWindow, "编辑框1"), "一\r\n二");
+  QWidget* box = control(window, "编辑框1");
+  QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_Return);
+  QTest::keyClick(box, Qt::Key_Tab);
+  QTest::keyClicks(box, "3");
+  EXPECT_EQ(ui().readText(WindowKey::AboutWindow, "编辑框1"), "一\r\n二\r\n3");
 }
 
 TEST_F(WindowBehaviourTest, AModalWindowDisablesTheOthersAndRestoresTheirEarlierStates) {
