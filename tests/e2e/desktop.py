@@ -1,0 +1,106 @@
+# SPDX-License-Identifier: MIT
+# A person at the desktop: starts the program, waits for what it shows,
+# clicks and types with real X input events (xdotool) and reads the windows
+# back through the accessibility tree, as a screen reader reads them.
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+SCREEN_W, SCREEN_H = 1280, 1024
+
+
+class Desktop:
+    def __init__(self, program_path):
+        self.program = subprocess.Popen([program_path])
+        self.app = self.wait_for("the program on the accessibility bus", self._application)
+
+    def fail(self, message):
+        self.program.kill()
+        sys.exit(f"FAIL: {message}")
+
+    def wait_for(self, what, probe, timeout=30.0):
+        """Polls `probe` until it gives a true value; fails after `timeout`."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            try:
+                value = probe()
+            except Exception:  # the tree changes under us while windows open
+                value = None
+            if value:
+                return value
+            if self.program.poll() is not None:
+                self.fail(f"the program ended with status {self.program.returncode} "
+                          f"while waiting for {what}")
+            time.sleep(0.05)
+        self.fail(f"timed out waiting for {what}")
+
+    def _application(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.program.pid:
+                return app
+        return None
+
+    def top_level(self, title):
+        """The top-level window with the given title, whatever role the toolkit gives it."""
+        for node in self.app:
+            if node is not None and node.name == title:
+                return node
+        return None
+
+    def choose(self, menu_title, command):
+        main = self.top_level("Orvandel")
+        title = self.wait_for(f"the menu title {menu_title}", lambda: find(main, lambda n: n.getRole() in (
+            pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM) and n.name == menu_title))
+        click(title)
+        item = self.wait_for(f"the command {command}", lambda: (lambda n: n if showing(n) else None)(
+            find(self.app, lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == command)))
+        click(item)
+
+
+def find(root, predicate):
+    """The first node below `root`, breadth first, for which `predicate` holds."""
+    queue = [root]
+    while queue:
+        node = queue.pop(0)
+        for child in node:
+            if child is None:
+                continue
+            if predicate(child):
+                return child
+            queue.append(child)
+    return None
+
+
+def showing(node):
+    return node is not None and node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def click(node):
+    x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"],
+                   check=True)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout
+
+
+def window_ids(title):
+    return xdotool("search", "--onlyvisible", "--name", f"^{title}$").split()
+
+
+def outer_geometry(title):
+    """x, y, width, height of the window's frame, title bar included."""
+    wid = window_ids(title)[0]
+    info = subprocess.run(["xwininfo", "-id", wid], check=True, capture_output=True,
+                          text=True).stdout
+    field = {k.strip(): v.strip() for k, v in
+             (line.split(":", 1) for line in info.splitlines() if ":" in line)}
+    extents = subprocess.run(["xprop", "-id", wid, "_NET_FRAME_EXTENTS"], check=True,
+                             capture_output=True, text=True).stdout
+    left, right, top, bottom = (int(v) for v in extents.split("=")[1].split(","))
+    x = int(field["Absolute upper-left X"]) - left
+    y = int(field["Absolute upper-left Y"]) - top
+    return x, y, int(field["Width"]) + left + right, int(field["Height"]) + top + bottom
