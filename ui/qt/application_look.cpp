@@ -10,6 +10,7 @@
 #include "classic_colours.h"
 #include "font_faces.h"
 #include "program_icon.h"
+#include "window_accessibility.h"
 
 namespace orvandel {
 
@@ -42,6 +43,7 @@ void installApplicationLook() {
   QApplication::setFont(userInterfaceFont());
   QApplication::setWindowIcon(programIcon());
   installChineseTranslations(*application);
+  installWindowAccessibility();
   // Windows come and go through the binding; the last one closing must not
   // end an event loop behind its back.
   QGuiApplication::setQuitOnLastWindowClosed(false);

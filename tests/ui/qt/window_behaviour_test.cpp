@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The six operations and the keys through the real widgets: a click on 按钮1
 // computes or shows its box, Esc closes, modal windows disable the others.
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -186,6 +187,7 @@ TEST_F(WindowBehaviourTest, AModalWindowDisablesTheOthersAndRestoresTheirEarlier
   bool enabledBeforeDestroyed = false;
   ASSERT_TRUE(openModal(kDaubuisson, [&](TopLevelWindow& window) {
     sawDisabled = !main->isEnabled() && !about->isEnabled() && window.isEnabled();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Dialog);
     // The main window refuses every close request meanwhile.
     EXPECT_FALSE(main->close());
     EXPECT_NE(ui().window(WindowKey::MainWindow), nullptr);

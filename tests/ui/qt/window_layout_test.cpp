@@ -4,6 +4,7 @@
 #include <climits>
 #include <set>
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,10 @@ TEST_P(WindowLayoutTest, OuterSizePlacementAndFrameFollowTheDefinition) {
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(window->windowTitle(), toQString(definition.title));
   EXPECT_EQ(window->windowIcon().availableSizes().size(), 5);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::Window);
+  EXPECT_EQ(accessible->text(QAccessible::Name), toQString(definition.title));
 
   // The client area lies below the menu bar, inside the sunken edge if any,
   // and the frame (the offscreen platform draws a thin one) around it all.
@@ -100,7 +105,10 @@ void expectEditBox(const WindowDefinition& definition, const ControlDefinition& 
   EXPECT_NE(widget->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::black));
   EXPECT_NE(widget->focusPolicy() & Qt::TabFocus, 0);
   const ControlDefinition* caption = captionLabelOf(definition, c);
-  EXPECT_EQ(widget->accessibleName(),
+  // What a screen reader announces for the box.
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->text(QAccessible::Name),
             toQString(caption != nullptr ? caption->text : definition.title));
   const Qt::Alignment horizontal =
       c.alignment == TextAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
