@@ -19,7 +19,8 @@ void fatalError(std::string_view message) {
     box.setTextFormat(Qt::PlainText);
     box.exec();
   }
-  std::exit(-1);
+  // At once: no static destructors run under a live application.
+  std::_Exit(-1);
 }
 
 }  // namespace orvandel
