@@ -9,21 +9,22 @@ from desktop import SCREEN_H, SCREEN_W, Desktop, click, find, outer_geometry, wi
 desktop = Desktop(sys.argv[1])
 desktop.wait_for("the main window", lambda: desktop.top_level("Orvandel"))
 
-# The main window's outer frame: 582 × 460, centred by the integer rule.
-expected = ((SCREEN_W - 582) // 2, (SCREEN_H - 460) // 2, 582, 460)
-seen = []
+
+def expect_outer_frame(title, width, height):
+    """The window's frame, title bar included, is width × height, centred by the integer rule."""
+    expected = ((SCREEN_W - width) // 2, (SCREEN_H - height) // 2, width, height)
+    def framed_as_expected():
+        return outer_geometry(title) == expected
+
+    desktop.wait_for(f"the outer frame {expected} of {title}",
+                     framed_as_expected, timeout=10)
 
 
-def framed_as_expected():
-    seen.append(outer_geometry("Orvandel"))
-    return seen[-1] == expected
-
-
-if not desktop.wait_for(f"the outer frame {expected}", framed_as_expected, timeout=10):
-    desktop.fail(f"outer frame {seen[-1:]}, expected {expected}")
+expect_outer_frame("Orvandel", 582, 460)
 
 desktop.choose("道不松公式法", "道不松公式计算")
 window = desktop.wait_for("the D'Aubuisson window", lambda: desktop.top_level("道不松公式法"))
+expect_outer_frame("道不松公式法", 400, 400)
 
 
 def box(prefix):

@@ -97,8 +97,18 @@ bool TopLevelWindow::setEditBoxText(const QString& name, const QString& text) {
   return true;
 }
 
-void TopLevelWindow::applyOuterGeometry() {
+// The window manager tells a window's frame only once it is mapped. Until
+// then the frame of the last window it framed is the best guess, so that
+// every window after the first opens at its final size at once.
+QMargins TopLevelWindow::frameMarginsOrGuess() const {
+  static QMargins lastKnown;
   const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  if (!margins.isNull()) lastKnown = margins;
+  return margins.isNull() ? lastKnown : margins;
+}
+
+void TopLevelWindow::applyOuterGeometry() {
+  const QMargins margins = frameMarginsOrGuess();
   appliedMargins_ = margins;
   const int width = std::max(1, definition_.width - margins.left() - margins.right());
   const int height = std::max(1, definition_.height - margins.top() - margins.bottom());
@@ -117,8 +127,7 @@ bool TopLevelWindow::event(QEvent* event) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowStateChange:
-      // The window manager tells the frame only once the window is mapped.
-      if (windowHandle() != nullptr && appliedMargins_ != windowHandle()->frameMargins()) {
+      if (appliedMargins_ != frameMarginsOrGuess()) {
         applyOuterGeometry();
       }
       break;

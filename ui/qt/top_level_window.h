@@ -48,6 +48,7 @@ class TopLevelWindow final : public QWidget {
   void buildMenu(WindowOperations& ui);
   void buildControls(WindowOperations& ui);
   void applyOuterGeometry();
+  QMargins frameMarginsOrGuess() const;
   QRect clientFrameRect() const;
 
   const WindowDefinition& definition_;
