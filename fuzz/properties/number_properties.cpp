@@ -291,8 +291,12 @@ std::string checkRoundToDecimals(double x, int n) {
   if (std::fabs(static_cast<long double>(r) - static_cast<long double>(x)) > slack) {
     return what + ": further than half a unit from x";
   }
+  // A second rounding changes nothing while the scaled value is small
+  // enough that i / p × p, two roundings, stays within half a unit of i.
   const double twice = roundToDecimals(r, n);
-  if (r != 0.0 && std::bit_cast<std::uint64_t>(twice) != std::bit_cast<std::uint64_t>(r)) {
+  const long double scaled = std::fabs(static_cast<long double>(x)) * std::pow(10.0L, static_cast<long double>(n));
+  if (r != 0.0 && scaled < 0x1p50L &&
+      std::bit_cast<std::uint64_t>(twice) != std::bit_cast<std::uint64_t>(r)) {
     return what + ": a second rounding gives " + hexBits(twice);
   }
   if (n == 3 && std::fabs(r) < 1e13) {
