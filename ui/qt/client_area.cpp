@@ -14,7 +14,7 @@ ClientArea::ClientArea(const WindowDefinition& definition, QWidget* parent)
       mode_(definition.backgroundMode),
       picture_(definition.backgroundMode == BackgroundMode::None
                    ? QImage()
-                   : decodePicture(definition.backgroundPicture)) {
+                   : sharedPicture(definition.backgroundPicture)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

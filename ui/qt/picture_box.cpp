@@ -10,7 +10,7 @@
 namespace orvandel {
 
 PictureBox::PictureBox(const ControlDefinition& definition, QWidget* parent)
-    : QWidget(parent), picture_(decodePicture(definition.picture)) {
+    : QWidget(parent), picture_(sharedPicture(definition.picture)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

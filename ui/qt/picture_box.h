@@ -25,7 +25,7 @@ class PictureBox final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage picture_;  // decoded when the window opens, kept until it closes
+  QImage picture_;  // decoded at the first opening, shared with later ones
   QImage scaled_;   // the picture at the inner area's size
 };
 

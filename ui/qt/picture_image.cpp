@@ -2,6 +2,10 @@
 #include "picture_image.h"
 
 #include <cstring>
+#include <functional>
+#include <map>
+#include <string_view>
+#include <tuple>
 
 #include "jpeg_decoder.h"
 
@@ -19,6 +23,20 @@ QImage decodePicture(const PictureAsset* picture) {
                 stride);
   }
   return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage sharedPicture(const PictureAsset* picture) {
+  if (picture == nullptr) return {};
+  // Keyed by the bytes themselves, not the asset's address alone, so that a
+  // picture made at an address another one had is never mistaken for it.
+  const std::string_view bytes(reinterpret_cast<const char*>(picture->encoded.data()),
+                               picture->encoded.size());
+  using Key = std::tuple<const void*, std::size_t, std::size_t>;
+  static std::map<Key, QImage> decoded;  // the user-interface thread's alone
+  const Key key{bytes.data(), bytes.size(), std::hash<std::string_view>{}(bytes)};
+  auto it = decoded.find(key);
+  if (it == decoded.end()) it = decoded.emplace(key, decodePicture(picture)).first;
+  return it->second;
 }
 
 QImage smoothlyScaled(const QImage& image, QSize size) {

@@ -11,6 +11,10 @@ namespace orvandel {
 // picture or it cannot be decoded.
 QImage decodePicture(const PictureAsset* picture);
 
+// The same, decoded once per process: the windows share the image (QImage
+// is implicitly shared), so opening a window again decodes nothing.
+QImage sharedPicture(const PictureAsset* picture);
+
 // `image` scaled to `size` with area-averaging, aspect ratio not kept.
 QImage smoothlyScaled(const QImage& image, QSize size);
 

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "program_icon.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
+#include <QVariant>
 
 #include "ui/model/picture_asset.h"
 
 namespace orvandel {
 
-QIcon programIcon() {
+namespace {
+
+// Where the application keeps the decoded icon; it goes with the application.
+constexpr char kKeptIcon[] = "orvandelProgramIcon";
+
+QIcon decodeIcon() {
   QIcon icon;
   for (const IconImage& image : ProgramIcon.images) {
     QPixmap pixmap;
@@ -15,6 +22,20 @@ QIcon programIcon() {
       icon.addPixmap(pixmap);
     }
   }
+  return icon;
+}
+
+}  // namespace
+
+QIcon programIcon() {
+  // Every window shows the same icon: decoding its five PNG files at each
+  // opening cost about a millisecond.
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application == nullptr) return decodeIcon();
+  const QVariant kept = application->property(kKeptIcon);
+  if (kept.canConvert<QIcon>()) return kept.value<QIcon>();
+  const QIcon icon = decodeIcon();
+  application->setProperty(kKeptIcon, QVariant::fromValue(icon));
   return icon;
 }
 
