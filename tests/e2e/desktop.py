@@ -44,6 +44,9 @@ class Desktop:
 
     def top_level(self, title):
         """The top-level window with the given title, whatever role the toolkit gives it."""
+        # Windows that appeared after the program registered may be missing
+        # from a cached list of its children: ask the bus afresh.
+        self.app.clearCache()
         for node in self.app:
             if node is not None and node.name == title:
                 return node
