@@ -14,28 +14,12 @@
 #include "core/format_number.h"
 #include "core/formulas/hydraulics_rise.h"
 #include "core/ieee_arithmetic.h"
+#include "tests/support/random_inputs.h"
 
 namespace orvandel {
 namespace {
 
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t next() {
-    state_ += 0x9E3779B97F4A7C15ULL;
-    std::uint64_t z = state_;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-  }
-  double uniform(double lo, double hi) {
-    return lo + (hi - lo) * static_cast<double>(next() >> 11) * 0x1p-53;
-  }
-  single anyBits() { return std::bit_cast<single>(static_cast<std::uint32_t>(next())); }
-
- private:
-  std::uint64_t state_;
-};
+using Random = testing::RandomInputs;
 
 struct Inputs { single alpha, xi, B, V, h, sumB; };
 
@@ -69,8 +53,8 @@ Inputs realistic(Random& random) {
 }
 
 Inputs arbitrary(Random& random) {
-  return {random.anyBits(), random.anyBits(), random.anyBits(),
-          random.anyBits(), random.anyBits(), random.anyBits()};
+  return {random.anySingle(), random.anySingle(), random.anySingle(),
+          random.anySingle(), random.anySingle(), random.anySingle()};
 }
 
 TEST(HydraulicsGuessLoop, EndsForTheRightReasonOnRandomAndAdversarialInputs) {

@@ -12,9 +12,11 @@
 #include "core/format_number.h"
 #include "fuzz/properties/click_properties.h"
 #include "fuzz/properties/number_properties.h"
-#include "random_inputs.h"
+#include "tests/support/random_inputs.h"
 
 namespace orvandel::hardening {
+
+using testing::RandomInputs;
 namespace {
 
 constexpr int kInputs = 100'000;

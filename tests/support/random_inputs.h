@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvandel::hardening {
+namespace orvandel::testing {
 
 class RandomInputs {
  public:
@@ -22,6 +22,9 @@ class RandomInputs {
     return z ^ (z >> 31);
   }
   std::uint64_t below(std::uint64_t n) { return next() % n; }
+  double uniform(double lo, double hi) {
+    return lo + (hi - lo) * static_cast<double>(next() >> 11) * 0x1p-53;
+  }
   double anyDouble() { return std::bit_cast<double>(next()); }
   float anySingle() { return std::bit_cast<float>(static_cast<std::uint32_t>(next())); }
 
@@ -58,4 +61,4 @@ class RandomInputs {
   std::uint64_t state_;
 };
 
-}  // namespace orvandel::hardening
+}  // namespace orvandel::testing
