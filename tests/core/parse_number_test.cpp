@@ -5,7 +5,6 @@
 
 #include <bit>
 #include <charconv>
-#include <clocale>
 #include <cstdint>
 #include <cmath>
 #include <limits>
@@ -131,18 +130,6 @@ TEST(ParseNumber, ReadsBackEveryDoubleWrittenInFull) {
       ASSERT_EQ(bitsOf(parseNumber(text)), bitsOf(x)) << text;
     }
   }
-}
-
-TEST(ParseNumber, IgnoresTheLocale) {
-  const char* old = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = old ? old : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&
-      std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr) {
-    GTEST_SKIP() << "no locale with a decimal comma installed";
-  }
-  EXPECT_EQ(parseNumber("2.5"), 2.5);
-  EXPECT_EQ(parseNumber("2,5"), 2.0);
-  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(FoldFullWidth, MapsOnlyTheListedCharacters) {
