@@ -49,10 +49,7 @@ void onCalculateClicked(WindowOperations& ui) {
   const auto texts = readRequiredBoxes<4>(ui, kKey, {"编辑框3", "编辑框4", "编辑框5", "编辑框9"});
   if (!texts) return;
   const auto& [qp, aj, d50, a0m] = *texts;
-  if (!exceedsByMargin(a0m, aj)) {
-    ui.showMessage(kAreaError, kAreaErrorTitle, kKey);
-    return;
-  }
+  if (!naturalAreaExceedsBridgeArea(ui, kKey, a0m, aj)) return;
   const single A0m = inputSingle(a0m);
   const CaoRuizhangResult r = caoRuizhangRise(inputSingle(qp), inputSingle(aj), inputSingle(d50), A0m);
   writeResult(ui, kKey, "编辑框1", r.K);

@@ -48,10 +48,7 @@ void onCalculateClicked(WindowOperations& ui) {
   const auto texts = readRequiredBoxes<3>(ui, kKey, {"编辑框3", "编辑框4", "编辑框9"});
   if (!texts) return;
   const auto& [q, aj, a0m] = *texts;
-  if (!exceedsByMargin(a0m, aj)) {
-    ui.showMessage(kAreaError, kAreaErrorTitle, kKey);
-    return;
-  }
+  if (!naturalAreaExceedsBridgeArea(ui, kKey, a0m, aj)) return;
   const single A0m = inputSingle(a0m);
   const LiFujunResult r = liFujunRise(inputSingle(q), inputSingle(aj), A0m);
   writeResult(ui, kKey, "编辑框1", r.R);

@@ -31,7 +31,7 @@ std::ostream& operator<<(std::ostream& out, const RecordedMessage& message);
 
 class MemoryWindowSystem final : public WindowOperations {
  public:
-  using Lookup = std::function<const WindowDefinition&(WindowKey)>;
+  using Lookup = WindowLookup;
   // What the person does while a modal window is open; when it returns
   // without closing the window, the window is closed for it.
   using ModalSession = std::function<void(MemoryWindowSystem&, WindowKey)>;

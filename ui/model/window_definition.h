@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -122,5 +123,9 @@ const ControlDefinition* findControl(const WindowDefinition& window, std::string
 
 // The program's own windows.
 const WindowDefinition& windowDefinition(WindowKey key);
+
+// Where a window system finds the definition of a key: the program's own
+// windows, or a test's.
+using WindowLookup = std::function<const WindowDefinition&(WindowKey)>;
 
 }  // namespace orvandel

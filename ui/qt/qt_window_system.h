@@ -23,7 +23,7 @@ class TopLevelWindow;
 
 class QtWindowSystem final : public WindowOperations {
  public:
-  using Lookup = std::function<const WindowDefinition&(WindowKey)>;
+  using Lookup = WindowLookup;
 
   explicit QtWindowSystem(Lookup lookup = windowDefinition);
   ~QtWindowSystem() override;
