@@ -23,6 +23,7 @@
 #include "paint_watch.h"
 #include "ui/qt/qt_window_system.h"
 #include "ui/qt/top_level_window.h"
+#include "ui/shell/window_catalog.h"
 
 using namespace orvandel;
 using namespace orvandel::bench;

@@ -8,6 +8,7 @@
 
 #include "ui/memory/memory_window_system.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/window_catalog.h"
 
 namespace orvandel {
 namespace {
@@ -45,7 +46,8 @@ TEST(WindowLifecycle, EveryMenuCommandAThousandTimesWithAClickInside) {
     }
     ui.clearMessages();
   }
-  EXPECT_EQ(sessions, 6 * kRounds);
+  // Every window but the main one has its command.
+  EXPECT_EQ(sessions, static_cast<int>(kAllWindowKeys.size() - 1) * kRounds);
   EXPECT_TRUE(ui.isWindowEnabled(WindowKey::MainWindow));
   EXPECT_TRUE(ui.fatalErrors().empty());
   ASSERT_TRUE(ui.close(WindowKey::MainWindow));

@@ -10,17 +10,4 @@ const ControlDefinition* findControl(const WindowDefinition& window, std::string
   return nullptr;
 }
 
-std::string_view windowKeyName(WindowKey key) {
-  switch (key) {
-    case WindowKey::MainWindow: return "MainWindow";
-    case WindowKey::HydraulicsWindow: return "HydraulicsWindow";
-    case WindowKey::DaubuissonWindow: return "DaubuissonWindow";
-    case WindowKey::CaoRuizhangWindow: return "CaoRuizhangWindow";
-    case WindowKey::LiFujunWindow: return "LiFujunWindow";
-    case WindowKey::FormulaNotesWindow: return "FormulaNotesWindow";
-    case WindowKey::AboutWindow: return "AboutWindow";
-  }
-  return "?";
-}
-
 }  // namespace orvandel

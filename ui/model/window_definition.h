@@ -121,7 +121,8 @@ constexpr ControlDefinition derivedBox(ControlDefinition box) {
 
 const ControlDefinition* findControl(const WindowDefinition& window, std::string_view name);
 
-// The program's own windows.
+// The program's own windows, read from the window catalogue
+// (ui/shell/window_catalog.h).
 const WindowDefinition& windowDefinition(WindowKey key);
 
 // Where a window system finds the definition of a key: the program's own

@@ -5,7 +5,8 @@
 
 namespace orvandel {
 
-// The identity of each window of the program.
+// The identity of each window of the program. The window catalogue
+// (ui/shell/window_catalog.h) holds one row for each key.
 enum class WindowKey {
   MainWindow,
   HydraulicsWindow,
@@ -14,14 +15,13 @@ enum class WindowKey {
   LiFujunWindow,
   FormulaNotesWindow,
   AboutWindow,
+  // Not a window: the number of keys above, which the catalogue checks
+  // at compile time that it has a row for.
+  Count,
 };
 
-inline constexpr WindowKey kAllWindowKeys[] = {
-    WindowKey::MainWindow,    WindowKey::HydraulicsWindow,   WindowKey::DaubuissonWindow,
-    WindowKey::CaoRuizhangWindow, WindowKey::LiFujunWindow,  WindowKey::FormulaNotesWindow,
-    WindowKey::AboutWindow,
-};
-
+// The key's name in the catalogue, as tests, the development program and
+// the accessibility tree know the window.
 std::string_view windowKeyName(WindowKey key);
 
 }  // namespace orvandel

@@ -18,6 +18,7 @@
 #include "ui/qt/caption_pairing.h"
 #include "ui/qt/classic_colours.h"
 #include "ui/qt/picture_box.h"
+#include "ui/shell/window_catalog.h"
 
 namespace orvandel::testing {
 namespace {

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "qt_window_test.h"
+#include "ui/shell/window_catalog.h"
 
 namespace orvandel::testing {
 namespace {

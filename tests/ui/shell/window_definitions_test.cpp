@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/model/window_definition.h"
+#include "ui/shell/window_catalog.h"
 
 namespace orvandel {
 namespace {
@@ -28,6 +29,17 @@ TEST(WindowDefinitions, TitlesAndOuterSizes) {
     EXPECT_EQ(w.height, row.height);
     EXPECT_TRUE(w.escCloses);
   }
+}
+
+TEST(WindowCatalog, EachRowHoldsTheDefinitionOfItsKeyUnderItsOwnName) {
+  std::set<std::string_view> names;
+  for (const WindowCatalogRow& row : kWindowCatalog) {
+    EXPECT_EQ(row.definition->key, row.key) << row.name;
+    EXPECT_EQ(&windowDefinition(row.key), row.definition) << row.name;
+    EXPECT_EQ(windowKeyName(row.key), row.name);
+    EXPECT_TRUE(names.insert(row.name).second) << row.name << " names two windows";
+  }
+  EXPECT_EQ(windowKeyName(WindowKey::Count), "?") << "no window has the count's name";
 }
 
 TEST(WindowDefinitions, ControlNamesAreUniqueAndButtonsHaveHandlers) {

@@ -17,6 +17,7 @@
 #include "ui/model/window_definition.h"
 #include "ui/qt/qt_window_system.h"
 #include "ui/qt/top_level_window.h"
+#include "ui/shell/window_catalog.h"
 
 namespace {
 
