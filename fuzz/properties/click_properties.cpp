@@ -41,30 +41,24 @@ RecordedMessage plausibilityMessage(WindowKey key) {
 
 }  // namespace
 
-const std::vector<CalculatorBoxes>& calculators() {
-  static const std::vector<CalculatorBoxes> windows = {
-      {WindowKey::HydraulicsWindow,
-       {"编辑框1", "编辑框2", "编辑框3", "编辑框4", "编辑框5", "编辑框6"},
-       {"编辑框8"}},
-      {WindowKey::DaubuissonWindow, {"编辑框1", "编辑框2", "编辑框3"}, {"编辑框8"}},
-      {WindowKey::CaoRuizhangWindow,
-       {"编辑框3", "编辑框4", "编辑框5", "编辑框9"},
-       {"编辑框1", "编辑框2", "编辑框6", "编辑框7", "编辑框8", "编辑框9"}},
-      {WindowKey::LiFujunWindow,
-       {"编辑框3", "编辑框4", "编辑框9"},
-       {"编辑框1", "编辑框2", "编辑框6", "编辑框7", "编辑框8", "编辑框9"}},
-  };
-  return windows;
+std::vector<std::string_view> typedInputs(const CalculatorBoxes& window) {
+  std::vector<std::string_view> typed;
+  for (std::string_view box : window.inputs) {
+    const ControlDefinition* control = findControl(windowDefinition(window.key), box);
+    if (control != nullptr && !control->readOnly) typed.push_back(box);
+  }
+  return typed;
 }
 
 std::string checkCalculatorClick(const CalculatorBoxes& window, std::span<const std::string> texts) {
   MemoryWindowSystem ui;
   const WindowKey key = window.key;
   if (!ui.openWindow(key)) return "the window did not open";
+  const std::vector<std::string_view> typed = typedInputs(window);
   bool anyEmpty = false;
-  for (std::size_t k = 0; k < window.inputs.size(); ++k) {
+  for (std::size_t k = 0; k < typed.size(); ++k) {
     const std::string text = k < texts.size() ? texts[k] : std::string();
-    if (!ui.type(key, window.inputs[k], text)) return "cannot type into an input box";
+    if (!ui.type(key, typed[k], text)) return "cannot type into an input box";
     anyEmpty = anyEmpty || text.empty();
   }
   std::map<std::string_view, std::string> before;

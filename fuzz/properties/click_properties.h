@@ -9,21 +9,16 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/model/window_key.h"
+#include "ui/calculators/calculators.h"
 
 namespace orvandel::hardening {
 
-struct CalculatorBoxes {
-  WindowKey key;
-  std::vector<std::string_view> inputs;    // the boxes a person types into, in reading order
-  std::vector<std::string_view> outputs;   // the boxes a successful click writes
-};
-
-// The four calculator windows.
-const std::vector<CalculatorBoxes>& calculators();
+// The input boxes a person types into, in reading order: the read-only ones
+// keep the text of their definition.
+std::vector<std::string_view> typedInputs(const CalculatorBoxes& window);
 
 // Opens the window in the in-memory window system, types `texts` into its
-// input boxes (a missing text leaves the box empty), clicks "计算" and
+// typed input boxes (a missing text leaves the box empty), clicks "计算" and
 // checks the outcome. Returns an empty string when the property holds.
 std::string checkCalculatorClick(const CalculatorBoxes& window, std::span<const std::string> texts);
 

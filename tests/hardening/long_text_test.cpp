@@ -5,10 +5,14 @@
 // by bench/long_text_bench.cpp.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/parse_number.h"
+#include "fuzz/properties/click_properties.h"
+#include "ui/calculators/calculators.h"
 #include "ui/memory/memory_window_system.h"
 
 namespace orvandel {
@@ -62,9 +66,7 @@ std::vector<std::string> liFujunOutputs(const std::string& q) {
   EXPECT_TRUE(ui.click(kKey, "按钮1"));
   EXPECT_TRUE(ui.messages().empty());
   std::vector<std::string> out;
-  for (const char* box : {"编辑框1", "编辑框2", "编辑框6", "编辑框7", "编辑框8", "编辑框9"}) {
-    out.push_back(ui.readText(kKey, box));
-  }
+  for (std::string_view box : li_fujun::kOutputBoxes) out.push_back(ui.readText(kKey, box));
   return out;
 }
 
@@ -84,36 +86,41 @@ TEST(LongBoxText, WorkedExampleWithAPastedTail) {
 }
 
 TEST(LongBoxText, EveryCalculatorWithAMebibyteInEachInputBox) {
-  // Each box gets its number followed by the same mebibyte tail; the
-  // results are those of the plain numbers.
+  // Each box gets its number followed by the same mebibyte tail; every
+  // output box shows what the plain numbers give, and ΔZ is as worked out.
   struct Window {
-    WindowKey key;
-    std::vector<std::pair<const char*, const char*>> inputs;
-    const char* resultBox;
-    const char* result;
+    const CalculatorBoxes& calculator;
+    std::vector<std::string> numbers;  // for the boxes a person types into, in reading order
+    const char* deltaZ;                // the text of 编辑框8
   };
   const Window windows[] = {
-      {WindowKey::HydraulicsWindow,
-       {{"编辑框1", "1.1"}, {"编辑框2", "0.85"}, {"编辑框3", "100"}, {"编辑框4", "2"},
-        {"编辑框5", "3"}, {"编辑框6", "90"}},
-       "编辑框8", "0.16"},
-      {WindowKey::DaubuissonWindow, {{"编辑框1", "0.05"}, {"编辑框2", "3"}, {"编辑框3", "2"}},
-       "编辑框8", "0.25"},
-      {WindowKey::CaoRuizhangWindow,
-       {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框5", "2"}, {"编辑框9", "450"}},
-       "编辑框8", "1.704"},
-      {WindowKey::LiFujunWindow, {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框9", "450"}},
-       "编辑框8", "1.494"},
+      {hydraulics::kBoxes, {"1.1", "0.85", "100", "2", "3", "90"}, "0.16"},
+      {daubuisson::kBoxes, {"0.05", "3", "2"}, "0.25"},
+      {cao_ruizhang::kBoxes, {"1500", "300", "2", "450"}, "1.704"},
+      {li_fujun::kBoxes, {"1500", "300", "450"}, "1.494"},
   };
   const std::string tail = mixedTail();
   for (const Window& w : windows) {
-    SCOPED_TRACE(windowKeyName(w.key));
-    MemoryWindowSystem ui;
-    ASSERT_TRUE(ui.openWindow(w.key));
-    for (const auto& [box, number] : w.inputs) ASSERT_TRUE(ui.type(w.key, box, number + tail));
-    ASSERT_TRUE(ui.click(w.key, "按钮1"));
-    EXPECT_TRUE(ui.messages().empty());
-    EXPECT_EQ(ui.readText(w.key, w.resultBox), w.result);
+    const WindowKey key = w.calculator.key;
+    SCOPED_TRACE(windowKeyName(key));
+    const std::vector<std::string_view> boxes = hardening::typedInputs(w.calculator);
+    ASSERT_EQ(boxes.size(), w.numbers.size());
+    const auto outputsAfterClick = [&](const std::string& after) {
+      MemoryWindowSystem ui;
+      EXPECT_TRUE(ui.openWindow(key));
+      for (std::size_t k = 0; k < boxes.size(); ++k) {
+        EXPECT_TRUE(ui.type(key, boxes[k], w.numbers[k] + after)) << boxes[k];
+      }
+      EXPECT_TRUE(ui.click(key, "按钮1"));
+      EXPECT_TRUE(ui.messages().empty());
+      std::map<std::string, std::string, std::less<>> out;
+      for (std::string_view box : w.calculator.outputs) out[std::string(box)] = ui.readText(key, box);
+      return out;
+    };
+    const auto withTails = outputsAfterClick(tail);
+    EXPECT_EQ(withTails, outputsAfterClick(""));
+    ASSERT_TRUE(withTails.contains("编辑框8"));
+    EXPECT_EQ(withTails.find("编辑框8")->second, w.deltaZ);
   }
 }
 

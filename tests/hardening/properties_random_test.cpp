@@ -99,11 +99,12 @@ TEST(ParseProperties, ParseNumberReadsBackEveryFormattedDouble) {
 
 TEST(ClickProperties, EveryCalculatorOnNumberLikeTexts) {
   RandomInputs random(7);
-  for (const CalculatorBoxes& window : calculators()) {
+  for (const CalculatorBoxes& window : kCalculators) {
     SCOPED_TRACE(windowKeyName(window.key));
-    for (int k = 0; k < kInputs / 4; ++k) {
+    const std::size_t boxes = typedInputs(window).size();
+    for (int k = 0; k < kInputs / static_cast<int>(std::size(kCalculators)); ++k) {
       std::vector<std::string> texts;
-      for (std::size_t b = 0; b < window.inputs.size(); ++b) {
+      for (std::size_t b = 0; b < boxes; ++b) {
         // Empty boxes now and then; otherwise short texts that are mostly numbers.
         texts.push_back(random.below(20) == 0 ? std::string() : random.numberLikeText(4));
       }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,17 @@
 #include "ui/model/window_operations.h"
 
 namespace orvandel {
+
+// The boxes of one calculator window, as its own header declares them.
+struct CalculatorBoxes {
+  WindowKey key;
+  // The boxes the click reads, in reading order; a read-only one among them
+  // keeps the text its definition gives it.
+  std::span<const std::string_view> inputs;
+  // The boxes a successful click writes, in the order it writes them; an
+  // input box among them is rewritten with the value the click used.
+  std::span<const std::string_view> outputs;
+};
 
 inline constexpr std::string_view kEmptyInputWarning = "参数不能为空，请将参数输入完整再点击计算";
 inline constexpr std::string_view kEmptyInputWarningTitle = "警告！！！";
@@ -49,5 +61,13 @@ bool exceedsByMargin(std::string_view a, std::string_view b);
 // Writes the single widened, rounded half away from zero to three decimals
 // and formatted with 13 significant digits.
 void writeResult(WindowOperations& ui, WindowKey window, std::string_view box, single value);
+
+// writeResult for each box in order, with the value in the same place; the
+// two lists must be of one length.
+template <std::size_t N>
+void writeResults(WindowOperations& ui, WindowKey window,
+                  const std::array<std::string_view, N>& boxes, const single (&values)[N]) {
+  for (std::size_t k = 0; k < N; ++k) writeResult(ui, window, boxes[k], values[k]);
+}
 
 }  // namespace orvandel

@@ -9,7 +9,7 @@ namespace orvandel::cao_ruizhang {
 
 namespace {
 
-constexpr WindowKey kKey = WindowKey::CaoRuizhangWindow;
+constexpr WindowKey kKey = kBoxes.key;
 
 const ControlDefinition kControls[] = {
     editBox("编辑框9", 305, 288, 64, 24),
@@ -46,19 +46,14 @@ const WindowDefinition CaoRuizhangWindow{
 };
 
 void onCalculateClicked(WindowOperations& ui) {
-  const auto texts = readRequiredBoxes<4>(ui, kKey, {"编辑框3", "编辑框4", "编辑框5", "编辑框9"});
+  const auto texts = readRequiredBoxes(ui, kKey, kInputBoxes);
   if (!texts) return;
   const auto& [qp, aj, d50, a0m] = *texts;
   if (!naturalAreaExceedsBridgeArea(ui, kKey, a0m, aj)) return;
   const single A0m = inputSingle(a0m);
   const CaoRuizhangResult r = caoRuizhangRise(inputSingle(qp), inputSingle(aj), inputSingle(d50), A0m);
-  writeResult(ui, kKey, "编辑框1", r.K);
-  writeResult(ui, kKey, "编辑框2", r.Kp);
-  writeResult(ui, kKey, "编辑框6", r.Vm);
-  writeResult(ui, kKey, "编辑框7", r.V0m);
-  writeResult(ui, kKey, "编辑框8", r.deltaZ);
   // A0m is rewritten with its rounded value, so the next click reads that.
-  writeResult(ui, kKey, "编辑框9", A0m);
+  writeResults(ui, kKey, kOutputBoxes, {r.K, r.Kp, r.Vm, r.V0m, r.deltaZ, A0m});
 }
 
 }  // namespace orvandel::cao_ruizhang

@@ -8,7 +8,7 @@ namespace orvandel::daubuisson {
 
 namespace {
 
-constexpr WindowKey kKey = WindowKey::DaubuissonWindow;
+constexpr WindowKey kKey = kBoxes.key;
 
 const ControlDefinition kControls[] = {
     pictureBox("图片框2", 0, 208, 392, 88, &EtaTablePicture),
@@ -36,7 +36,7 @@ const WindowDefinition DaubuissonWindow{
 };
 
 void onCalculateClicked(WindowOperations& ui) {
-  const auto texts = readRequiredBoxes<3>(ui, kKey, {"编辑框1", "编辑框2", "编辑框3"});
+  const auto texts = readRequiredBoxes(ui, kKey, kInputBoxes);
   if (!texts) return;
   const auto& [eta, vm, v] = *texts;
   // The test works on the unnarrowed doubles, the formula on singles.
@@ -45,7 +45,7 @@ void onCalculateClicked(WindowOperations& ui) {
     return;
   }
   const single deltaZ = daubuissonRise(inputSingle(eta), inputSingle(vm), inputSingle(v));
-  writeResult(ui, kKey, "编辑框8", deltaZ);
+  writeResults(ui, kKey, kOutputBoxes, {deltaZ});
 }
 
 }  // namespace orvandel::daubuisson

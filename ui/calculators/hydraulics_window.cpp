@@ -8,7 +8,7 @@ namespace orvandel::hydraulics {
 
 namespace {
 
-constexpr WindowKey kKey = WindowKey::HydraulicsWindow;
+constexpr WindowKey kKey = kBoxes.key;
 
 // g is shown for reference only: the formula always divides by 19.62.
 constexpr ControlDefinition gravityBox() {
@@ -51,13 +51,12 @@ const WindowDefinition HydraulicsWindow{
 
 void onCalculateClicked(WindowOperations& ui) {
   // 编辑框7 must be filled like the others but is never read as a number.
-  const auto texts = readRequiredBoxes<7>(
-      ui, kKey, {"编辑框1", "编辑框2", "编辑框3", "编辑框4", "编辑框5", "编辑框6", "编辑框7"});
+  const auto texts = readRequiredBoxes(ui, kKey, kInputBoxes);
   if (!texts) return;
   const auto& t = *texts;
   const single deltaZ = hydraulicsRise(inputSingle(t[0]), inputSingle(t[1]), inputSingle(t[2]),
                                        inputSingle(t[3]), inputSingle(t[4]), inputSingle(t[5]));
-  writeResult(ui, kKey, "编辑框8", deltaZ);
+  writeResults(ui, kKey, kOutputBoxes, {deltaZ});
 }
 
 }  // namespace orvandel::hydraulics

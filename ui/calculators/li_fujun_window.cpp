@@ -9,7 +9,7 @@ namespace orvandel::li_fujun {
 
 namespace {
 
-constexpr WindowKey kKey = WindowKey::LiFujunWindow;
+constexpr WindowKey kKey = kBoxes.key;
 
 const ControlDefinition kControls[] = {
     editBox("编辑框9", 305, 224, 64, 24),
@@ -45,18 +45,13 @@ const WindowDefinition LiFujunWindow{
 };
 
 void onCalculateClicked(WindowOperations& ui) {
-  const auto texts = readRequiredBoxes<3>(ui, kKey, {"编辑框3", "编辑框4", "编辑框9"});
+  const auto texts = readRequiredBoxes(ui, kKey, kInputBoxes);
   if (!texts) return;
   const auto& [q, aj, a0m] = *texts;
   if (!naturalAreaExceedsBridgeArea(ui, kKey, a0m, aj)) return;
   const single A0m = inputSingle(a0m);
   const LiFujunResult r = liFujunRise(inputSingle(q), inputSingle(aj), A0m);
-  writeResult(ui, kKey, "编辑框1", r.R);
-  writeResult(ui, kKey, "编辑框2", r.K);
-  writeResult(ui, kKey, "编辑框6", r.Vm);
-  writeResult(ui, kKey, "编辑框7", r.V0m);
-  writeResult(ui, kKey, "编辑框8", r.deltaZ);
-  writeResult(ui, kKey, "编辑框9", A0m);
+  writeResults(ui, kKey, kOutputBoxes, {r.R, r.K, r.Vm, r.V0m, r.deltaZ, A0m});
 }
 
 }  // namespace orvandel::li_fujun

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/memory/memory_window_system.h"
@@ -27,12 +30,15 @@ class CalculatorWindow {
 
   void calculate() { ASSERT_TRUE(ui_.click(key_, "按钮1")); }
 
-  std::string text(const std::string& box) { return ui_.readText(key_, box); }
+  std::string text(std::string_view box) { return ui_.readText(key_, box); }
 
-  BoxTexts texts(const std::vector<std::string>& boxes) {
+  BoxTexts texts(std::span<const std::string_view> boxes) {
     BoxTexts out;
-    for (const std::string& box : boxes) out[box] = text(box);
+    for (std::string_view box : boxes) out[std::string(box)] = text(box);
     return out;
+  }
+  BoxTexts texts(std::initializer_list<std::string_view> boxes) {
+    return texts(std::span(boxes.begin(), boxes.size()));
   }
 
   const std::vector<RecordedMessage>& messages() const { return ui_.messages(); }

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "calculator_fixture.h"
+#include "ui/calculators/cao_ruizhang_window.h"
 
 namespace orvandel::testing {
 namespace {
 
-constexpr WindowKey kKey = WindowKey::CaoRuizhangWindow;
+constexpr WindowKey kKey = cao_ruizhang::kBoxes.key;
 const RecordedMessage kAreaError{"无桥天然断面过流面积必定大于有桥时的过流面积", "错误！", kKey};
-const std::vector<std::string> kOutputs = {"编辑框1", "编辑框2", "编辑框6", "编辑框7", "编辑框8",
-                                           "编辑框9"};
+using cao_ruizhang::kOutputBoxes;
 
 struct Row {
   const char *Qp, *Aj, *D50, *A0m;
@@ -39,7 +41,7 @@ TEST(CaoRuizhangWindow, ClickWritesEveryDerivedQuantity) {
     CalculatorWindow window(kKey);
     window.fill({{"编辑框3", row.Qp}, {"编辑框4", row.Aj}, {"编辑框5", row.D50}, {"编辑框9", row.A0m}});
     window.calculate();
-    EXPECT_EQ(window.texts(kOutputs),
+    EXPECT_EQ(window.texts(kOutputBoxes),
               (BoxTexts{{"编辑框1", row.K}, {"编辑框2", row.Kp}, {"编辑框6", row.Vm},
                         {"编辑框7", row.V0m}, {"编辑框8", row.dz}, {"编辑框9", row.a0m}}));
     EXPECT_EQ(window.texts({"编辑框3", "编辑框4", "编辑框5"}),
@@ -53,10 +55,10 @@ TEST(CaoRuizhangWindow, SecondClickOnTheRoundedAreaWritesTheSameTexts) {
   CalculatorWindow window(kKey);
   window.fill({{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框5", "2"}, {"编辑框9", "450.12345"}});
   window.calculate();
-  const BoxTexts first = window.texts(kOutputs);
+  const BoxTexts first = window.texts(kOutputBoxes);
   EXPECT_EQ(first.at("编辑框9"), "450.123");
   window.calculate();
-  EXPECT_EQ(window.texts(kOutputs), first);
+  EXPECT_EQ(window.texts(kOutputBoxes), first);
 }
 
 TEST(CaoRuizhangWindow, FailedChecksShowOneMessageAndWriteNothing) {
@@ -82,7 +84,11 @@ TEST(CaoRuizhangWindow, FailedChecksShowOneMessageAndWriteNothing) {
 
 TEST(CaoRuizhangWindow, DerivedBoxesCannotBeTypedInto) {
   CalculatorWindow window(kKey);
-  for (const char* box : {"编辑框1", "编辑框2", "编辑框6", "编辑框7", "编辑框8"}) {
+  // Every output but A0m, which is typed and then rewritten.
+  for (std::string_view box : kOutputBoxes) {
+    if (std::ranges::find(cao_ruizhang::kInputBoxes, box) != cao_ruizhang::kInputBoxes.end()) {
+      continue;
+    }
     EXPECT_FALSE(window.ui().type(kKey, box, "1")) << box;
     EXPECT_EQ(window.text(box), "");
   }

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "calculator_fixture.h"
+#include "ui/calculators/li_fujun_window.h"
 
 namespace orvandel::testing {
 namespace {
 
-constexpr WindowKey kKey = WindowKey::LiFujunWindow;
+constexpr WindowKey kKey = li_fujun::kBoxes.key;
 const RecordedMessage kAreaError{"无桥天然断面过流面积必定大于有桥时的过流面积", "错误！", kKey};
-const std::vector<std::string> kOutputs = {"编辑框1", "编辑框2", "编辑框6", "编辑框7", "编辑框8",
-                                           "编辑框9"};
+using li_fujun::kOutputBoxes;
 
 struct Row {
   const char *Q, *Aj, *A0m;
@@ -37,7 +37,7 @@ TEST(LiFujunWindow, ClickWritesEveryDerivedQuantity) {
     CalculatorWindow window(kKey);
     window.fill({{"编辑框3", row.Q}, {"编辑框4", row.Aj}, {"编辑框9", row.A0m}});
     window.calculate();
-    EXPECT_EQ(window.texts(kOutputs),
+    EXPECT_EQ(window.texts(kOutputBoxes),
               (BoxTexts{{"编辑框1", row.R}, {"编辑框2", "0.9"}, {"编辑框6", row.Vm},
                         {"编辑框7", row.V0m}, {"编辑框8", row.dz}, {"编辑框9", row.a0m}}));
     EXPECT_TRUE(window.messages().empty());
@@ -64,9 +64,9 @@ TEST(LiFujunWindow, SecondClickOnTheRoundedAreaWritesTheSameTexts) {
   CalculatorWindow window(kKey);
   window.fill({{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框9", "450.12345"}});
   window.calculate();
-  const BoxTexts first = window.texts(kOutputs);
+  const BoxTexts first = window.texts(kOutputBoxes);
   window.calculate();
-  EXPECT_EQ(window.texts(kOutputs), first);
+  EXPECT_EQ(window.texts(kOutputBoxes), first);
 }
 
 TEST(LiFujunWindow, AreaCheckWorksOnTheUnnarrowedDoubles) {
@@ -80,7 +80,7 @@ TEST(LiFujunWindow, AreaCheckWorksOnTheUnnarrowedDoubles) {
     window.fill({{"编辑框3", "1500"}, {"编辑框4", row.Aj}, {"编辑框9", row.A0m}});
     window.calculate();
     EXPECT_EQ(window.messages().size(), row.refused ? 1u : 0u);
-    EXPECT_EQ(window.ui().writeCount(kKey), row.refused ? 0 : 6);
+    EXPECT_EQ(window.ui().writeCount(kKey), row.refused ? 0 : static_cast<int>(kOutputBoxes.size()));
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "qt_window_test.h"
 #include "ui/calculators/area_check.h"
+#include "ui/calculators/calculators.h"
 
 namespace orvandel::testing {
 namespace {
@@ -53,6 +54,12 @@ TEST_F(CalculatorClicksTest, ClickWritesEveryOutputBox) {
   };
   for (const CalculatorClick& c : clicks) {
     SCOPED_TRACE(std::string(windowKeyName(c.window)));
+    for (const CalculatorBoxes& calculator : kCalculators) {
+      if (calculator.key != c.window) continue;
+      for (std::string_view name : calculator.outputs) {
+        EXPECT_EQ(c.shown.count(std::string(name)), 1u) << name << " is an output box";
+      }
+    }
     TopLevelWindow* window = open(c.window);
     ASSERT_NE(window, nullptr);
     type(window, c.typed);
