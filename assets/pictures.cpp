@@ -1,15 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The embedded pictures with the sizes their files declare.
-#include "ui/model/picture_asset.h"
+// The embedded pictures with the sizes their files declare and what they show.
+#include "assets/picture_asset.h"
 
-#include <array>
-#include <cstddef>
+#include "assets/embedded_file.h"
 
-#define ORVANDEL_EMBEDDED(symbol)                  \
-  namespace orvandel::embedded {                   \
-  extern const unsigned char symbol[];             \
-  extern const std::size_t symbol##_size;          \
-  }
 ORVANDEL_EMBEDDED(hydraulics_formula_jpg)
 ORVANDEL_EMBEDDED(daubuisson_formula_jpg)
 ORVANDEL_EMBEDDED(eta_table_jpg)
@@ -17,55 +11,41 @@ ORVANDEL_EMBEDDED(cao_ruizhang_formula_jpg)
 ORVANDEL_EMBEDDED(li_fujun_formula_jpg)
 ORVANDEL_EMBEDDED(main_background_jpg)
 ORVANDEL_EMBEDDED(formula_notes_jpg)
-ORVANDEL_EMBEDDED(program_icon_16_png)
-ORVANDEL_EMBEDDED(program_icon_32_png)
-ORVANDEL_EMBEDDED(program_icon_48_png)
-ORVANDEL_EMBEDDED(program_icon_64_png)
-ORVANDEL_EMBEDDED(program_icon_128_png)
-#undef ORVANDEL_EMBEDDED
 
 namespace orvandel {
-
-namespace {
-std::span<const unsigned char> bytes(const unsigned char* data, std::size_t size) {
-  return {data, size};
-}
-}  // namespace
 
 using namespace embedded;
 
 const PictureAsset HydraulicsFormulaPicture{
-    "HydraulicsFormulaPicture", bytes(hydraulics_formula_jpg, hydraulics_formula_jpg_size), 379, 118};
+    "HydraulicsFormulaPicture", bytes(hydraulics_formula_jpg, hydraulics_formula_jpg_size), 379, 118,
+    "实用水力学公式：ΔZ = αV²/2g · [(B/(ξ·∑b))² − (h/(h+ΔZ))²]"};
 const PictureAsset DaubuissonFormulaPicture{
-    "DaubuissonFormulaPicture", bytes(daubuisson_formula_jpg, daubuisson_formula_jpg_size), 296, 72};
+    "DaubuissonFormulaPicture", bytes(daubuisson_formula_jpg, daubuisson_formula_jpg_size), 296, 72,
+    "道不松公式：ΔZ = η(Vm² − V²)"};
 const PictureAsset EtaTablePicture{"EtaTablePicture", bytes(eta_table_jpg, eta_table_jpg_size),
-                                   645, 76};
+                                   645, 76,
+                                   "阻水系数η取值表：河滩路堤阻断流量与设计流量的比值（%）小于10取0.05，"
+                                   "11~30取0.07，31~50取0.1，大于50取0.15"};
 const PictureAsset CaoRuizhangFormulaPicture{
     "CaoRuizhangFormulaPicture", bytes(cao_ruizhang_formula_jpg, cao_ruizhang_formula_jpg_size),
-    278, 90};
+    278, 90, "曹瑞章公式：ΔZ = K/2g · (Vm² − V0m²)"};
 const PictureAsset LiFujunFormulaPicture{
-    "LiFujunFormulaPicture", bytes(li_fujun_formula_jpg, li_fujun_formula_jpg_size), 262, 65};
+    "LiFujunFormulaPicture", bytes(li_fujun_formula_jpg, li_fujun_formula_jpg_size), 262, 65,
+    "李付军公式：ΔZ = 1.82/√(R − 1) · (K·Vm² − V0m²) · 1/2g"};
 const PictureAsset MainBackgroundPicture{
-    "MainBackgroundPicture", bytes(main_background_jpg, main_background_jpg_size), 582, 460};
+    "MainBackgroundPicture", bytes(main_background_jpg, main_background_jpg_size), 582, 460,
+    "桥梁壅水计算：四种公式及其适用范围"};
 const PictureAsset FormulaNotesPicture{
-    "FormulaNotesPicture", bytes(formula_notes_jpg, formula_notes_jpg_size), 550, 842};
+    "FormulaNotesPicture", bytes(formula_notes_jpg, formula_notes_jpg_size), 550, 842,
+    "四种壅水计算公式及其符号说明"};
 
 namespace {
-const IconImage kIconImages[] = {
-    {16, bytes(program_icon_16_png, program_icon_16_png_size)},
-    {32, bytes(program_icon_32_png, program_icon_32_png_size)},
-    {48, bytes(program_icon_48_png, program_icon_48_png_size)},
-    {64, bytes(program_icon_64_png, program_icon_64_png_size)},
-    {128, bytes(program_icon_128_png, program_icon_128_png_size)},
-};
 const PictureAsset* const kAllPictures[] = {
     &HydraulicsFormulaPicture, &DaubuissonFormulaPicture, &EtaTablePicture,
     &CaoRuizhangFormulaPicture, &LiFujunFormulaPicture,  &MainBackgroundPicture,
     &FormulaNotesPicture,
 };
 }  // namespace
-
-const ProgramIconAsset ProgramIcon{kIconImages};
 
 std::span<const PictureAsset* const> allPictureAssets() { return kAllPictures; }
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "ui/model/picture_asset.h"
+#include "assets/picture_asset.h"
 #include "floor/jpeg_image.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <span>
 #include <string_view>
 
-#include "picture_asset.h"
-#include "window_key.h"
-#include "window_operations.h"
+#include "assets/picture_asset.h"
+#include "ui/model/window_key.h"
+#include "ui/model/window_operations.h"
 
 namespace orvandel {
 

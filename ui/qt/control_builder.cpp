@@ -8,7 +8,6 @@
 #include "font_faces.h"
 #include "multi_line_edit_box.h"
 #include "picture_box.h"
-#include "picture_descriptions.h"
 #include "qt_text.h"
 #include "single_line_edit_box.h"
 
@@ -54,7 +53,7 @@ QWidget* buildButton(const ControlDefinition& control, QWidget* parent, WindowOp
 
 QWidget* buildPictureBox(const ControlDefinition& control, QWidget* parent) {
   auto* box = new PictureBox(control, parent);
-  box->setAccessibleDescription(pictureDescription(control.picture));
+  if (control.picture != nullptr) box->setAccessibleDescription(toQString(control.picture->description));
   return box;
 }
 

@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "ui/model/picture_asset.h"
+#include "assets/picture_asset.h"
 
 namespace orvandel {
 

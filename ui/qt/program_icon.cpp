@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QVariant>
 
-#include "ui/model/picture_asset.h"
+#include "assets/program_icon_asset.h"
 
 namespace orvandel {
 

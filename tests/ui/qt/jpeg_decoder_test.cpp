@@ -10,7 +10,7 @@
 
 #include <jpeglib.h>
 
-#include "ui/model/picture_asset.h"
+#include "assets/picture_asset.h"
 
 namespace orvandel {
 namespace {

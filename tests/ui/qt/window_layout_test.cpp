@@ -183,6 +183,7 @@ TEST_P(WindowLayoutTest, ControlsMatchTheirDefinitions) {
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(box->hasPicture());
         EXPECT_FALSE(box->accessibleDescription().isEmpty());
+        EXPECT_EQ(box->accessibleDescription(), toQString(c.picture->description));
         break;
       }
     }

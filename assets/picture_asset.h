@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Pictures kept in the program as constant data: complete JPEG files (and
-// the icon's PNG files), embedded at build time. Nothing is read from disk.
+// Pictures kept in the program as constant data: complete JPEG files,
+// embedded at build time, each with what it shows. Nothing is read from
+// disk, and nothing here knows a window system.
 #pragma once
 
 #include <span>
@@ -13,16 +14,9 @@ struct PictureAsset {
   std::span<const unsigned char> encoded;  // a complete progressive JPEG file
   int width;
   int height;
-};
-
-// The program icon in each of its square sizes, as PNG files with alpha.
-struct IconImage {
-  int size;
-  std::span<const unsigned char> png;
-};
-
-struct ProgramIconAsset {
-  std::span<const IconImage> images;  // 16, 32, 48, 64 and 128 pixels
+  // What the picture shows, in words, for those who cannot see it: the
+  // accessible description of every box that shows it.
+  std::string_view description = {};
 };
 
 extern const PictureAsset HydraulicsFormulaPicture;
@@ -32,7 +26,6 @@ extern const PictureAsset CaoRuizhangFormulaPicture;
 extern const PictureAsset LiFujunFormulaPicture;
 extern const PictureAsset MainBackgroundPicture;
 extern const PictureAsset FormulaNotesPicture;
-extern const ProgramIconAsset ProgramIcon;
 
 // Every picture, for tests that go through them all.
 std::span<const PictureAsset* const> allPictureAssets();
