@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: MIT
 # orvandel_embed_files(<target> <file>...) compiles each file into <target> as
 # a constant byte array orvandel::embedded::<stem> (the file's name with
-# every character that is not a letter or digit turned into '_').
+# every character that is not a letter or digit turned into '_'). The
+# generated sources are compiled apart, in <target>_embedded, without the
+# project's warnings.
 function(orvandel_embed_files target)
+  set(outputs)
   foreach(input IN LISTS ARGN)
     get_filename_component(name "${input}" NAME)
     string(MAKE_C_IDENTIFIER "${name}" symbol)
@@ -14,6 +17,8 @@ function(orvandel_embed_files target)
       DEPENDS "${input}" ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake
       COMMENT "Embedding ${name}"
       VERBATIM)
-    target_sources(${target} PRIVATE "${output}")
+    list(APPEND outputs "${output}")
   endforeach()
+  add_library(${target}_embedded OBJECT ${outputs})
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_embedded>)
 endfunction()

@@ -127,7 +127,9 @@ TEST(FormatNumber, TextsKeepTheirGrammar) {
       EXPECT_NE(t.back(), '.') << t;
       const auto e = t.find('e');
       const std::string mantissa = t.substr(0, e);
-      if (mantissa.find('.') != std::string::npos) EXPECT_NE(mantissa.back(), '0') << t;
+      if (mantissa.find('.') != std::string::npos) {
+        EXPECT_NE(mantissa.back(), '0') << t;
+      }
       if (e != std::string::npos) {
         ASSERT_GE(t.size(), e + 5) << t;
         EXPECT_TRUE(t[e + 1] == '+' || t[e + 1] == '-') << t;

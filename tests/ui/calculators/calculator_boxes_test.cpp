@@ -29,7 +29,9 @@ TEST(CalculatorBoxes, InputsAreBoxesAPersonFillsOrThatHoldTheirOwnText) {
       ASSERT_NE(control, nullptr) << box;
       EXPECT_EQ(control->kind, ControlKind::EditBox) << box;
       EXPECT_TRUE(control->enabled) << box;
-      if (control->readOnly) EXPECT_FALSE(control->text.empty()) << box << " can never be filled";
+      if (control->readOnly) {
+        EXPECT_FALSE(control->text.empty()) << box << " can never be filled";
+      }
     }
   }
 }

@@ -43,7 +43,9 @@ class QtWindowTest : public ::testing::Test {
   TopLevelWindow* open(WindowKey key) {
     EXPECT_TRUE(ui().openWindow(key));
     TopLevelWindow* window = ui().window(key);
-    if (window != nullptr) EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    if (window != nullptr) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
     return window;
   }
 

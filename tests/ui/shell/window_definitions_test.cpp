@@ -48,8 +48,12 @@ TEST(WindowDefinitions, ControlNamesAreUniqueAndButtonsHaveHandlers) {
     std::set<std::string> names;
     for (const ControlDefinition& c : w.controls) {
       EXPECT_TRUE(names.insert(std::string(c.name)).second) << c.name;
-      if (c.kind == ControlKind::Button) EXPECT_NE(c.onClick, nullptr) << c.name;
-      if (c.kind == ControlKind::PictureBox) EXPECT_NE(c.picture, nullptr) << c.name;
+      if (c.kind == ControlKind::Button) {
+        EXPECT_NE(c.onClick, nullptr) << c.name;
+      }
+      if (c.kind == ControlKind::PictureBox) {
+        EXPECT_NE(c.picture, nullptr) << c.name;
+      }
     }
   }
 }
