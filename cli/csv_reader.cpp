@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+#include "csv_reader.h"
+
+#include <algorithm>
+
+#include "core/text_encoding.h"
+
+namespace orvandel::cli {
+
+namespace {
+
+constexpr std::size_t kSniffSize = 64 * 1024;
+constexpr std::size_t kChunkSize = 64 * 1024;
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+std::string lineText(std::uint64_t line) { return "第 " + std::to_string(line) + " 行"; }
+
+// Valid up to a sequence that the end of the sniffed bytes may have cut.
+bool validSniff(std::string_view bytes, std::size_t validLength, bool more) {
+  return validLength == bytes.size() || (more && bytes.size() - validLength < 4);
+}
+
+}  // namespace
+
+bool CsvReader::fill() {
+  if (eof_) return false;
+  if (pos_ > 0) {
+    buffer_.erase(0, pos_);
+    pos_ = 0;
+  }
+  const std::size_t old = buffer_.size();
+  buffer_.resize(old + kChunkSize);
+  const std::size_t n = source_.read(buffer_.data() + old, kChunkSize);
+  buffer_.resize(old + n);
+  if (n == 0) {
+    eof_ = true;
+    if (source_.failed()) error_ = "读取文件失败";
+  }
+  return n > 0;
+}
+
+bool CsvReader::start() {
+  while (buffer_.size() < kSniffSize && fill()) {
+  }
+  if (!error_.empty()) return false;
+  const std::string_view head = std::string_view(buffer_).substr(0, kSniffSize);
+  const bool more = buffer_.size() > kSniffSize || !eof_;
+  if (head.starts_with(kUtf8Bom)) {
+    encoding_ = FileEncoding::Utf8WithBom;
+    pos_ = kUtf8Bom.size();
+    return true;
+  }
+  if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF") ||
+      head.find('\0') != std::string_view::npos) {
+    error_ = "文件是 UTF-16 编码，无法读取：请另存为 UTF-8 或 GBK 编码的 CSV";
+    return false;
+  }
+  if (validSniff(head, validUtf8Length(head), more)) {
+    encoding_ = FileEncoding::Utf8;
+    return true;
+  }
+  if (validSniff(head, validGbkLength(head), more)) {
+    encoding_ = FileEncoding::Gbk;
+    return true;
+  }
+  error_ = "无法识别文件的编码：既不是 UTF-8 也不是 GBK";
+  return false;
+}
+
+bool CsvReader::decode(std::string_view raw, std::uint64_t firstLine, std::string& out) {
+  out.clear();
+  const bool gbk = encoding_ == FileEncoding::Gbk;
+  const std::size_t valid = gbk ? validGbkLength(raw) : validUtf8Length(raw);
+  if (valid != raw.size()) {
+    const auto lines = std::count(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(valid), '\n');
+    error_ = lineText(firstLine + static_cast<std::uint64_t>(lines)) + "含有 " +
+             (gbk ? "GBK" : "UTF-8") + " 编码中无效的字节";
+    return false;
+  }
+  if (gbk) {
+    appendGbkAsUtf8(raw, out);
+  } else {
+    out.assign(raw);
+  }
+  return true;
+}
+
+void CsvReader::splitFields(const std::string& record, CsvRecord& out) {
+  out.fields.clear();
+  std::string field;
+  bool quoted = false;
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    const char c = record[i];
+    if (quoted) {
+      if (c != '"') {
+        field += c;
+      } else if (i + 1 < record.size() && record[i + 1] == '"') {
+        field += '"';
+        ++i;
+      } else {
+        quoted = false;
+      }
+    } else if (c == ',') {
+      out.fields.push_back(std::move(field));
+      field.clear();
+    } else if (c == '"' && field.empty()) {
+      quoted = true;
+    } else {
+      field += c;
+    }
+  }
+  out.fields.push_back(std::move(field));
+}
+
+std::optional<CsvRecord> CsvReader::next() {
+  while (true) {
+    // Find the end of the record: a line feed outside quotes. Neither the
+    // quote, the comma nor the line feed can be the second byte of a GBK
+    // character, so the raw bytes can be split before they are decoded.
+    std::size_t scan = pos_;
+    bool quoted = false;
+    std::size_t end = std::string::npos;
+    while (end == std::string::npos) {
+      for (; scan < buffer_.size(); ++scan) {
+        const char c = buffer_[scan];
+        if (c == '"') quoted = !quoted;
+        if (c == '\n' && !quoted) {
+          end = scan;
+          break;
+        }
+      }
+      if (end != std::string::npos) break;
+      const std::size_t offset = scan - pos_;
+      if (!fill()) break;
+      scan = pos_ + offset;  // fill() moved the unread bytes to the front
+    }
+    if (!error_.empty()) return std::nullopt;
+    if (end == std::string::npos) {
+      if (pos_ >= buffer_.size()) return std::nullopt;  // the end of the file
+      if (quoted) {
+        error_ = lineText(line_) + "起的引号没有结束";
+        return std::nullopt;
+      }
+      end = buffer_.size();
+    }
+    std::string_view raw(buffer_.data() + pos_, end - pos_);
+    const std::uint64_t firstLine = line_;
+    line_ += static_cast<std::uint64_t>(std::count(raw.begin(), raw.end(), '\n')) + 1;
+    pos_ = std::min(end + 1, buffer_.size());
+    if (raw.ends_with('\r')) raw.remove_suffix(1);
+    if (raw.empty()) continue;  // a blank line
+    if (!decode(raw, firstLine, decoded_)) return std::nullopt;
+    CsvRecord record;
+    record.line = firstLine;
+    splitFields(decoded_, record);
+    return record;
+  }
+}
+
+}  // namespace orvandel::cli

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#include "csv_writer.h"
+
+namespace orvandel::cli {
+
+bool CsvWriter::begin() { return !excel_ || sink_.write("\xEF\xBB\xBF"); }
+
+void CsvWriter::appendField(std::string_view field) {
+  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    line_ += field;
+    return;
+  }
+  line_ += '"';
+  for (char c : field) {
+    if (c == '"') line_ += '"';
+    line_ += c;
+  }
+  line_ += '"';
+}
+
+bool CsvWriter::endRecord() {
+  line_ += excel_ ? "\r\n" : "\n";
+  const bool ok = sink_.write(line_);
+  line_.clear();
+  return ok;
+}
+
+bool CsvWriter::record(std::span<const std::string_view> fields) {
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    if (k > 0) line_ += ',';
+    appendField(fields[k]);
+  }
+  return endRecord();
+}
+
+bool CsvWriter::record(std::span<const std::string> fields) {
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    if (k > 0) line_ += ',';
+    appendField(fields[k]);
+  }
+  return endRecord();
+}
+
+}  // namespace orvandel::cli

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+// Records written as CSV: UTF-8 with LF, or for Excel with a byte-order mark
+// and CRLF.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/byte_streams.h"
+
+namespace orvandel::cli {
+
+class CsvWriter {
+ public:
+  CsvWriter(ByteSink& sink, bool excel) : sink_(sink), excel_(excel) {}
+
+  // The byte-order mark under Excel; call once before the first record.
+  bool begin();
+  // Fields are quoted when they hold a comma, a quote or a line break.
+  bool record(std::span<const std::string_view> fields);
+  bool record(std::span<const std::string> fields);
+
+ private:
+  void appendField(std::string_view field);
+  bool endRecord();
+
+  ByteSink& sink_;
+  bool excel_;
+  std::string line_;
+};
+
+}  // namespace orvandel::cli

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "number_grammar.h"
+
+#include <string>
+
+#include "core/parse_number.h"
+
+namespace orvandel::cli {
+
+namespace {
+bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSign(char c) { return c == '+' || c == '-'; }
+bool isExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+}  // namespace
+
+bool isWholeNumber(std::string_view text) {
+  const std::string folded = foldFullWidth(text);
+  std::string_view t = folded;
+  while (!t.empty() && isBlank(t.front())) t.remove_prefix(1);
+  while (!t.empty() && isBlank(t.back())) t.remove_suffix(1);
+  std::size_t i = 0;
+  const auto digitsFrom = [&] {
+    const std::size_t start = i;
+    while (i < t.size() && isDigit(t[i])) ++i;
+    return i - start;
+  };
+  if (i < t.size() && isSign(t[i])) ++i;
+  std::size_t mantissaDigits = digitsFrom();
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    mantissaDigits += digitsFrom();
+  }
+  if (mantissaDigits == 0) return false;
+  if (i < t.size() && isExponentLetter(t[i])) {
+    ++i;
+    if (i < t.size() && isSign(t[i])) ++i;
+    if (digitsFrom() == 0) return false;
+  }
+  return i == t.size();
+}
+
+}  // namespace orvandel::cli

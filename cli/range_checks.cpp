@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#include "range_checks.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace orvandel::cli {
+
+namespace {
+
+enum Check { XiRange, AlphaRange, SumBNotBelowB, Froude, EtaTable, D50Range, RatioLowCao,
+             RatioLowLi, RatioHigh, NegativeDz };
+
+constexpr RangeCheck kChecks[] = {
+    {"xi-range", "ξ 不在 0.80～1.0 之内"},
+    {"alpha-range", "α 不在 1.0～1.5 之内"},
+    {"sumb-not-below-b", "∑b 不小于 B：建桥后过水断面总宽应小于无桥墩时水面宽度"},
+    {"froude", "弗劳德数 V/√(9.81·h) 不小于 0.8：水流接近急流"},
+    {"eta-table", "η 不是表中的取值 0.05、0.07、0.1、0.15"},
+    {"d50-range", "D50 不在 0.05～800 mm 之内"},
+    {"ratio-low", "A0m/Aj 小于 1.02：压缩很小，公式不宜使用"},
+    {"ratio-low", "A0m/Aj 小于 1.06：约 1.054 以下李付军公式的 ΔZ 为负"},
+    {"ratio-high", "A0m/Aj 大于 2：压缩过大，超出公式的适用范围"},
+    {"negative-dz", "ΔZ 为负值"},
+};
+
+bool allFinite(std::initializer_list<double> values) {
+  for (double v : values) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::span<const RangeCheck> allRangeChecks() { return kChecks; }
+
+std::vector<const RangeCheck*> rangeWarnings(MethodId method, std::span<const double> in,
+                                             single deltaZ) {
+  std::vector<const RangeCheck*> out;
+  const auto warnIf = [&](Check check, std::initializer_list<double> values, auto condition) {
+    if (allFinite(values) && condition()) out.push_back(&kChecks[check]);
+  };
+  switch (method) {
+    case MethodId::Hydraulics: {
+      const double alpha = in[0], xi = in[1], B = in[2], V = in[3], h = in[4], sumB = in[5];
+      warnIf(XiRange, {xi}, [&] { return xi < 0.80 || xi > 1.0; });
+      warnIf(AlphaRange, {alpha}, [&] { return alpha < 1.0 || alpha > 1.5; });
+      warnIf(SumBNotBelowB, {sumB, B}, [&] { return sumB >= B; });
+      warnIf(Froude, {V, h}, [&] { return h > 0 && V / std::sqrt(9.81 * h) >= 0.8; });
+      break;
+    }
+    case MethodId::Daubuisson: {
+      const double eta = in[0];
+      warnIf(EtaTable, {eta},
+             [&] { return eta != 0.05 && eta != 0.07 && eta != 0.1 && eta != 0.15; });
+      break;
+    }
+    case MethodId::CaoRuizhang: {
+      const double Aj = in[1], D50 = in[2], A0m = in[3];
+      warnIf(D50Range, {D50}, [&] { return D50 < 0.05 || D50 > 800; });
+      warnIf(RatioLowCao, {A0m, Aj}, [&] { return A0m / Aj < 1.02; });
+      warnIf(RatioHigh, {A0m, Aj}, [&] { return A0m / Aj > 2; });
+      break;
+    }
+    case MethodId::LiFujun: {
+      const double Aj = in[1], A0m = in[2];
+      warnIf(RatioLowLi, {A0m, Aj}, [&] { return A0m / Aj < 1.06; });
+      warnIf(RatioHigh, {A0m, Aj}, [&] { return A0m / Aj > 2; });
+      break;
+    }
+  }
+  // −∞ is below 0; a NaN is not.
+  if (deltaZ < 0) out.push_back(&kChecks[NegativeDz]);
+  return out;
+}
+
+}  // namespace orvandel::cli

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// Warnings on inputs outside the range where a formula is meant to be used.
+// They never stop a calculation.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "cli/methods.h"
+#include "core/ieee_arithmetic.h"
+
+namespace orvandel::cli {
+
+struct RangeCheck {
+  std::string_view code;  // "xi-range"
+  std::string_view text;  // the warning in Chinese
+};
+
+// Every check, in the order they are reported.
+std::span<const RangeCheck> allRangeChecks();
+
+// The checks that warn for these inputs (the parsed doubles, in the method's
+// input order) and the single ΔZ of the calculation. A check is skipped when
+// one of its values is not finite.
+std::vector<const RangeCheck*> rangeWarnings(MethodId method, std::span<const double> inputs,
+                                             single deltaZ);
+
+}  // namespace orvandel::cli

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+// How the columns of a table feed the calculators: which column fills which
+// input of which method, and which output columns each row gets. One case
+// on the command line is a table of one row.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/case_run.h"
+#include "cli/methods.h"
+
+namespace orvandel::cli {
+
+enum class MethodMode {
+  Fixed,   // every row by one method (--method NAME)
+  PerRow,  // the row's `method` column names it
+  All,     // every method whose inputs the row has, side by side
+};
+
+struct MethodRun {
+  const MethodDefinition* method = nullptr;
+  std::vector<std::optional<std::string_view>> values;  // per input: absent, or the cell
+  CaseOutcome outcome;
+  std::string message;  // "title: text" of the window, or the input error; empty when computed
+};
+
+struct RowResult {
+  std::vector<MethodRun> runs;
+  bool notANumber = false;     // some value is not wholly a number
+  bool windowMessage = false;  // some window showed a message
+  bool unknownMethod = false;
+  std::string fatal;           // the header lacks an input of the row's method
+  std::vector<std::string> cells;  // one per output column
+  std::optional<double> lowest, highest;  // over the finite ΔZ (All)
+};
+
+class RowPlan {
+ public:
+  // Nothing, with the error, when the header cannot feed the mode.
+  static std::optional<RowPlan> make(std::span<const std::string> header, MethodMode mode,
+                                     const MethodDefinition* fixed, std::string& error);
+
+  // The columns added after the columns as read.
+  const std::vector<std::string>& outputColumns() const { return outputs_; }
+  std::span<const std::string> header() const { return header_; }
+  MethodMode mode() const { return mode_; }
+
+  // Runs one row of fields, as many as the header has.
+  void run(std::span<const std::string> fields, CaseWindowSystem& ui, RowResult& result) const;
+
+  // The option or column an input is named by in messages.
+  static std::string notANumberMessage(std::string_view column, std::string_view value);
+
+ private:
+  struct Slot {
+    const MethodDefinition* method = nullptr;
+    std::vector<int> inputColumn;  // -1: absent, the box keeps its initial text
+    std::string missing;           // an input that has neither column nor initial text
+    std::vector<int> outputCell;
+    int checksCell = -1, messageCell = -1;
+  };
+
+  void runSlot(const Slot& slot, std::span<const std::string> fields, CaseWindowSystem& ui,
+               RowResult& result) const;
+
+  MethodMode mode_ = MethodMode::Fixed;
+  std::vector<std::string> header_;
+  int methodColumn_ = -1;
+  std::vector<Slot> slots_;
+  std::vector<std::string> outputs_;
+  int lowestCell_ = -1, highestCell_ = -1, spreadCell_ = -1;
+};
+
+// The codes of the checks joined by ";".
+std::string checkCodes(const CaseOutcome& outcome);
+
+}  // namespace orvandel::cli
