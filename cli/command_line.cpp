@@ -387,7 +387,7 @@ int runBatch(const Options& options, Console& console) {
   if (!fatal.empty()) return fileError(fatal);
   if (summary.notANumber > 0) {
     status = kMessageShown;
-    reportError(console, std::to_string(summary.notANumber) + " 行有不是数字的值（首个在第 " +
+    reportError(console, std::to_string(summary.notANumber) + " 行的值有误（首个在第 " +
                              std::to_string(summary.firstNotANumber) + " 行），见该行的 message");
   }
   if (summary.messages > 0) {

@@ -40,7 +40,7 @@ std::string checkCodes(const CaseOutcome& outcome) {
 }
 
 std::string RowPlan::notANumberMessage(std::string_view column, std::string_view value) {
-  return std::string(column) + " 的值不是数字：\"" + std::string(value) + "\"";
+  return std::string(column) + " 的值不是数字：“" + std::string(value) + "”";
 }
 
 std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, MethodMode mode,
@@ -164,7 +164,7 @@ void RowPlan::run(std::span<const std::string> fields, CaseWindowSystem& ui,
                                      [&](const Slot& s) { return s.method->name == name; });
       if (slot == slots_.end()) {
         result.unknownMethod = true;
-        result.cells.back() = "未知的计算方法：\"" + name + "\"";
+        result.cells.back() = "未知的计算方法：“" + name + "”";
         return;
       }
       if (!slot->missing.empty()) {
