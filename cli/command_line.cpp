@@ -176,16 +176,19 @@ int runOneCase(const Options& options, Console& console) {
     header.emplace_back(name);
     fields.push_back(given != options.values.end() ? given->second : std::string());
   };
-  for (const MethodDefinition& m : allMethods()) {
-    if (fixed != nullptr && &m != fixed) continue;
-    for (const InputDefinition& in : m.inputs) {
-      if (fixed != nullptr && !initialText(m, in) && !(sweep && sweep->name == in.option) &&
+  if (fixed != nullptr) {
+    for (const InputDefinition& in : fixed->inputs) {
+      if (!initialText(*fixed, in) && !(sweep && sweep->name == in.option) &&
           std::none_of(options.values.begin(), options.values.end(),
                        [&](const auto& v) { return v.first == in.option; })) {
-        return usageError(console, std::string(m.name) + " 缺少选项 --" + std::string(in.option));
+        return usageError(console, std::string(fixed->name) + " 缺少选项 --" + std::string(in.option));
       }
       addInput(in.option);
     }
+  } else {
+    // Side by side: the inputs in the order given.
+    for (const auto& value : options.values) addInput(value.first);
+    if (sweep) addInput(sweep->name);
   }
   std::string error;
   const auto plan = RowPlan::make(header, all ? MethodMode::All : MethodMode::Fixed, fixed, error);

@@ -10,9 +10,13 @@
 namespace orvandel::cli {
 
 std::string Sweep::valueText(std::uint32_t k) const {
-  // The last value is TO itself, not the sum of the steps.
-  const double value =
-      k == steps ? to : from + (to - from) * static_cast<double>(k) / static_cast<double>(steps);
+  // Weighted ends rather than FROM plus k steps: 0.1:0.3:2 gives 0.2, and
+  // the last value is TO itself.
+  const double n = steps;
+  const double j = k;
+  double value = (from * (n - j) + to * j) / n;
+  if (!std::isfinite(value)) value = from + (to - from) * j / n;
+  if (k == steps) value = to;
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
