@@ -23,7 +23,7 @@ set(CPACK_PACKAGE_VENDOR "Orvandel maintainers")
 set(CPACK_PACKAGE_CONTACT "Orvandel maintainers <${ORVANDEL_README_EMAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Backwater rise upstream of a bridge by four formulas")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Orvandel computes the maximum backwater rise that a bridge causes upstream of its\ncrossing by four engineering formulas. The interface is Simplified Chinese.")
+    "Orvandel computes the maximum backwater rise that a bridge causes upstream of its\ncrossing by four engineering formulas. The interface is Simplified Chinese.\norvandel-cli computes the same from the command line and from CSV files.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
