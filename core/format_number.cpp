@@ -6,6 +6,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace orvandel {
@@ -103,6 +104,73 @@ std::string layout(bool negative, const char* digits, int P, int E) {
   return out;
 }
 
+// The six digits of a single, rounded half away from zero, by exact integer
+// arithmetic: |x| = m·2^e with m < 2^24, so |x|·10^s = num / den exactly,
+// in 64 bits for the values of ordinary inputs and in 128 bits for all but
+// the smallest and the largest singles (false then). The guess loop formats
+// two singles a pass, so this is its hot path.
+__extension__ typedef unsigned __int128 Wide;
+
+template <typename Integer>
+Integer tenTo(int n) {
+  Integer p = 1;
+  for (int k = 0; k < n; ++k) p *= 10;
+  return p;
+}
+
+// 0: six digits in `n`; +1 or −1: the exponent guess was one too low or high.
+template <typename Integer>
+int scaledDigits(std::uint32_t m, int e, int s, std::uint32_t& n) {
+  Integer num = m, den = 1;
+  if (s > 0) num *= tenTo<Integer>(s);
+  if (s < 0) den = tenTo<Integer>(-s);
+  if (e > 0) num <<= e;
+  if (e < 0) den <<= -e;
+  Integer q = num / den;
+  const Integer rest = num - q * den;
+  if (q >= 1'000'000) return 1;
+  if (q < 100'000) return -1;
+  if (rest >= den - rest) ++q;  // a half or more rounds away from zero
+  n = static_cast<std::uint32_t>(q);
+  return 0;
+}
+
+bool sixDigitsExactly(single x, char* digits, int& exponent) {
+  const double a = std::fabs(static_cast<double>(x));
+  if (!(a >= 1e-26)) return false;
+  int exp2 = 0;
+  const double fraction = std::frexp(a, &exp2);
+  const auto m = static_cast<std::uint32_t>(std::ldexp(fraction, 24));
+  const int e = exp2 - 24;
+  const auto bitsOfTens = [](int n) { return (n * 10 + 2) / 3; };  // ≥ n·log2(10)
+  // floor(log10 a) or one below it; the scaling corrects it.
+  int E = static_cast<int>(std::floor((exp2 - 1) * 0.30102999566398120));
+  std::uint32_t n = 0;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const int s = 5 - E;  // scale so that six digits stand before the point
+    const int numBits = 24 + (s > 0 ? bitsOfTens(s) : 0) + (e > 0 ? e : 0);
+    const int denBits = (s < 0 ? bitsOfTens(-s) : 0) + (e < 0 ? -e : 0);
+    if (numBits > 127 || denBits > 127) return false;
+    const int off = numBits <= 63 && denBits <= 63 ? scaledDigits<std::uint64_t>(m, e, s, n)
+                                                   : scaledDigits<Wide>(m, e, s, n);
+    if (off != 0) {
+      E += off;
+      continue;
+    }
+    if (n == 1'000'000) {
+      n = 100'000;
+      ++E;
+    }
+    for (int k = 5; k >= 0; --k) {
+      digits[k] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    }
+    exponent = E;
+    return true;
+  }
+  return false;
+}
+
 const char* nonFiniteText(double value) {
   if (std::isinf(value)) return value > 0 ? "1.#INF" : "-1.#INF";
   if (isDefaultNaN(value)) return "-1.#IND";
@@ -138,8 +206,11 @@ std::string formatFloat(single x) {
   if (x == 0.0f) return "0";
   // Six digits of the exact value, halves away from zero.
   char d7[7];
-  int E = leadingDigits<7>(std::fabs(static_cast<double>(x)), d7);
-  if (d7[6] >= '5') roundUp(d7, 6, E);
+  int E = 0;
+  if (!sixDigitsExactly(x, d7, E)) {
+    E = leadingDigits<7>(std::fabs(static_cast<double>(x)), d7);
+    if (d7[6] >= '5') roundUp(d7, 6, E);
+  }
   return layout(std::signbit(x), d7, 6, E);
 }
 
