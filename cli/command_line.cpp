@@ -353,9 +353,10 @@ int runBatch(const Options& options, Console& console) {
   BatchSummary summary;
   int status = kComputed;
   std::string fatal;
+  CsvRecord current;
+  CsvRecord* record = &current;
   while (written && fatal.empty()) {
-    std::optional<CsvRecord> record = reader.next();
-    if (!record) break;
+    if (!reader.next(current)) break;
     if (record->fields.size() != fieldsRead) {
       fatal = "第 " + std::to_string(record->line) + " 行有 " +
               std::to_string(record->fields.size()) + " 个字段，表头有 " +
@@ -376,9 +377,7 @@ int runBatch(const Options& options, Console& console) {
       if (result.windowMessage) {
         if (summary.messages++ == 0) summary.firstMessage = record->line;
       }
-      line = row;
-      line.insert(line.end(), result.cells.begin(), result.cells.end());
-      written = csv.record(std::span<const std::string>(line));
+      written = csv.record(row, result.cells);
       return written;
     });
   }

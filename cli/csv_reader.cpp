@@ -86,33 +86,43 @@ bool CsvReader::decode(std::string_view raw, std::uint64_t firstLine, std::strin
 }
 
 void CsvReader::splitFields(const std::string& record, CsvRecord& out) {
-  out.fields.clear();
-  std::string field;
+  std::size_t count = 0;
+  const auto field = [&]() -> std::string& {
+    if (count == out.fields.size()) out.fields.emplace_back();
+    return out.fields[count];
+  };
+  field().clear();
   bool quoted = false;
   for (std::size_t i = 0; i < record.size(); ++i) {
     const char c = record[i];
     if (quoted) {
       if (c != '"') {
-        field += c;
+        field() += c;
       } else if (i + 1 < record.size() && record[i + 1] == '"') {
-        field += '"';
+        field() += '"';
         ++i;
       } else {
         quoted = false;
       }
     } else if (c == ',') {
-      out.fields.push_back(std::move(field));
-      field.clear();
-    } else if (c == '"' && field.empty()) {
+      ++count;
+      field().clear();
+    } else if (c == '"' && field().empty()) {
       quoted = true;
     } else {
-      field += c;
+      field() += c;
     }
   }
-  out.fields.push_back(std::move(field));
+  out.fields.resize(count + 1);
 }
 
 std::optional<CsvRecord> CsvReader::next() {
+  CsvRecord record;
+  if (!next(record)) return std::nullopt;
+  return record;
+}
+
+bool CsvReader::next(CsvRecord& record) {
   while (true) {
     // Find the end of the record: a line feed outside quotes. Neither the
     // quote, the comma nor the line feed can be the second byte of a GBK
@@ -134,12 +144,12 @@ std::optional<CsvRecord> CsvReader::next() {
       if (!fill()) break;
       scan = pos_ + offset;  // fill() moved the unread bytes to the front
     }
-    if (!error_.empty()) return std::nullopt;
+    if (!error_.empty()) return false;
     if (end == std::string::npos) {
-      if (pos_ >= buffer_.size()) return std::nullopt;  // the end of the file
+      if (pos_ >= buffer_.size()) return false;  // the end of the file
       if (quoted) {
         error_ = lineText(line_) + "起的引号没有结束";
-        return std::nullopt;
+        return false;
       }
       end = buffer_.size();
     }
@@ -149,11 +159,10 @@ std::optional<CsvRecord> CsvReader::next() {
     pos_ = std::min(end + 1, buffer_.size());
     if (raw.ends_with('\r')) raw.remove_suffix(1);
     if (raw.empty()) continue;  // a blank line
-    if (!decode(raw, firstLine, decoded_)) return std::nullopt;
-    CsvRecord record;
+    if (!decode(raw, firstLine, decoded_)) return false;
     record.line = firstLine;
     splitFields(decoded_, record);
-    return record;
+    return true;
   }
 }
 

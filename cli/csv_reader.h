@@ -31,6 +31,8 @@ class CsvReader {
   // The next record that is not a blank line; nothing at the end of the
   // file or on an error (then error() is not empty).
   std::optional<CsvRecord> next();
+  // The same into `record`, whose fields keep their storage from row to row.
+  bool next(CsvRecord& record);
   const std::string& error() const { return error_; }
 
  private:

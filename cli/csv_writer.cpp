@@ -33,6 +33,18 @@ bool CsvWriter::record(std::span<const std::string_view> fields) {
   return endRecord();
 }
 
+bool CsvWriter::record(std::span<const std::string> first, std::span<const std::string> second) {
+  for (std::size_t k = 0; k < first.size(); ++k) {
+    if (k > 0) line_ += ',';
+    appendField(first[k]);
+  }
+  for (const std::string& field : second) {
+    if (!first.empty() || &field != second.data()) line_ += ',';
+    appendField(field);
+  }
+  return endRecord();
+}
+
 bool CsvWriter::record(std::span<const std::string> fields) {
   for (std::size_t k = 0; k < fields.size(); ++k) {
     if (k > 0) line_ += ',';

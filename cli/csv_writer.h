@@ -20,6 +20,8 @@ class CsvWriter {
   // Fields are quoted when they hold a comma, a quote or a line break.
   bool record(std::span<const std::string_view> fields);
   bool record(std::span<const std::string> fields);
+  // The fields of `first`, then those of `second`, as one record.
+  bool record(std::span<const std::string> first, std::span<const std::string> second);
 
  private:
   void appendField(std::string_view field);

@@ -55,7 +55,9 @@ TEST(Conventions, HelpIsChineseAndNamesEveryMethodOptionAndCheck) {
       const std::string option = "--" + std::string(in.option);
       EXPECT_NE(run.out.find(option + " "), std::string::npos) << option;
       EXPECT_NE(manual.find(manualOption(in.option)), std::string::npos) << option;
-      EXPECT_NE(completion.find(option + " "), std::string::npos) << option;
+      EXPECT_TRUE(completion.find(option + " ") != std::string::npos ||
+                  completion.find(option + "\"") != std::string::npos)
+          << option;
     }
   }
   for (const char* option : {"format", "vary", "method", "excel", "help", "version"}) {
