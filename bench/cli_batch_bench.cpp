@@ -132,40 +132,51 @@ int main(int argc, char** argv) {
     printFigure(memory, "MiB", "—", "max<=2");
 
     // The floor: the rows already split, through the same row function.
-    const std::uint64_t floorRows = std::min<std::uint64_t>(rows, 200'000);
+    const std::uint64_t speedRows = std::min<std::uint64_t>(rows, 200'000);
     std::vector<std::vector<std::string>> inMemory;
-    inMemory.reserve(floorRows);
-    for (std::uint64_t k = 0; k < floorRows; ++k) inMemory.push_back(rowFields(m, k));
+    inMemory.reserve(speedRows);
+    for (std::uint64_t k = 0; k < speedRows; ++k) inMemory.push_back(rowFields(m, k));
     std::string error;
     const auto plan = RowPlan::make(m.header, MethodMode::Fixed, findMethod(m.name), error);
     CaseWindowSystem ui;
     RowResult result;
     std::size_t checksum = 0;
-    auto start = bench::Clock::now();
-    for (const auto& fields : inMemory) {
-      plan->run(fields, ui, result);
-      checksum += result.cells[0].size();
+    const std::vector<std::string> args = {"batch", "-", "--method", m.name};
+    // Streams `count` rows through the whole command line; the resident set
+    // after the first ten thousand rows and at the end.
+    const auto streamed = [&](std::uint64_t count, double& early, double& late) {
+      GeneratedCsv input(m, count);
+      CountingSink out;
+      StringSink err;
+      Console console{out, err, input};
+      const auto start = bench::Clock::now();
+      const int status = runCommandLine(args, console);
+      const double microseconds = bench::millisecondsSince(start) * 1000.0 / static_cast<double>(count);
+      if (status != 0 || out.lines() != count + 1) {
+        std::fprintf(stderr, "%s: status %d, %llu lines: %s\n", m.name, status,
+                     static_cast<unsigned long long>(out.lines()), err.text.c_str());
+        std::exit(1);
+      }
+      early = out.early();
+      late = residentMiB();
+      return microseconds;
+    };
+    // Interleaved pairs, so that a busy machine slows both sides alike.
+    for (int pair = 0; pair < 5; ++pair) {
+      auto start = bench::Clock::now();
+      for (const auto& fields : inMemory) {
+        plan->run(fields, ui, result);
+        checksum += result.cells[0].size();
+      }
+      printSample(speed, "floor", bench::millisecondsSince(start) * 1000.0 / static_cast<double>(speedRows));
+      double early = 0, late = 0;
+      printSample(speed, "ours", streamed(speedRows, early, late));
     }
-    const double floorMicroseconds = bench::millisecondsSince(start) * 1000.0 / static_cast<double>(floorRows);
     inMemory.clear();
     inMemory.shrink_to_fit();
-
-    GeneratedCsv input(m, rows);
-    CountingSink out;
-    StringSink err;
-    Console console{out, err, input};
-    const std::vector<std::string> args = {"batch", "-", "--method", m.name};
-    start = bench::Clock::now();
-    const int status = runCommandLine(args, console);
-    const double oursMicroseconds = bench::millisecondsSince(start) * 1000.0 / static_cast<double>(rows);
-    if (status != 0 || out.lines() != rows + 1) {
-      std::fprintf(stderr, "%s: status %d, %llu lines: %s\n", m.name, status,
-                   static_cast<unsigned long long>(out.lines()), err.text.c_str());
-      return 1;
-    }
-    printSample(speed, "ours", oursMicroseconds);
-    printSample(speed, "floor", floorMicroseconds);
-    printSample(memory, "ours", residentMiB() - out.early());
+    double early = 0, late = 0;
+    streamed(rows, early, late);
+    printSample(memory, "ours", late - early);
     if (checksum == 0) return 1;
   }
 

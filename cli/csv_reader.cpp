@@ -2,6 +2,7 @@
 #include "csv_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/text_encoding.h"
 
@@ -67,6 +68,8 @@ bool CsvReader::start() {
   return false;
 }
 
+// Checks the bytes; a GBK record is also converted into `out` (a UTF-8
+// record is used as it stands).
 bool CsvReader::decode(std::string_view raw, std::uint64_t firstLine, std::string& out) {
   out.clear();
   const bool gbk = encoding_ == FileEncoding::Gbk;
@@ -77,41 +80,46 @@ bool CsvReader::decode(std::string_view raw, std::uint64_t firstLine, std::strin
              (gbk ? "GBK" : "UTF-8") + " 编码中无效的字节";
     return false;
   }
-  if (gbk) {
-    appendGbkAsUtf8(raw, out);
-  } else {
-    out.assign(raw);
-  }
+  if (gbk) appendGbkAsUtf8(raw, out);
   return true;
 }
 
-void CsvReader::splitFields(const std::string& record, CsvRecord& out) {
+void CsvReader::splitFields(std::string_view record, CsvRecord& out) {
   std::size_t count = 0;
   const auto field = [&]() -> std::string& {
     if (count == out.fields.size()) out.fields.emplace_back();
     return out.fields[count];
   };
-  field().clear();
-  bool quoted = false;
-  for (std::size_t i = 0; i < record.size(); ++i) {
-    const char c = record[i];
-    if (quoted) {
-      if (c != '"') {
-        field() += c;
-      } else if (i + 1 < record.size() && record[i + 1] == '"') {
-        field() += '"';
-        ++i;
-      } else {
-        quoted = false;
+  std::size_t i = 0;
+  while (true) {
+    std::string& f = field();
+    if (i < record.size() && record[i] == '"') {
+      // Quoted: up to the closing quote, a doubled quote standing for one;
+      // anything after the closing quote up to the comma is kept as well.
+      f.clear();
+      ++i;
+      while (i < record.size()) {
+        const char c = record[i++];
+        if (c != '"') {
+          f += c;
+        } else if (i < record.size() && record[i] == '"') {
+          f += '"';
+          ++i;
+        } else {
+          break;
+        }
       }
-    } else if (c == ',') {
-      ++count;
-      field().clear();
-    } else if (c == '"' && field().empty()) {
-      quoted = true;
+      const std::size_t comma = record.find(',', i);
+      f.append(record.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i));
+      i = comma;
     } else {
-      field() += c;
+      const std::size_t comma = record.find(',', i);
+      f.assign(record.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i));
+      i = comma;
     }
+    if (i == std::string_view::npos) break;
+    ++i;
+    ++count;
   }
   out.fields.resize(count + 1);
 }
@@ -131,13 +139,22 @@ bool CsvReader::next(CsvRecord& record) {
     bool quoted = false;
     std::size_t end = std::string::npos;
     while (end == std::string::npos) {
-      for (; scan < buffer_.size(); ++scan) {
-        const char c = buffer_[scan];
-        if (c == '"') quoted = !quoted;
-        if (c == '\n' && !quoted) {
-          end = scan;
+      while (scan < buffer_.size()) {
+        // Most lines hold no quote: jump to the line feed and look back.
+        const char* start = buffer_.data() + scan;
+        const void* feed = std::memchr(start, '\n', buffer_.size() - scan);
+        const std::size_t stop = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - buffer_.data())
+                                      : buffer_.size();
+        for (std::size_t k = scan; k < stop; ++k) {
+          if (buffer_[k] == '"') quoted = !quoted;
+        }
+        scan = stop;
+        if (stop == buffer_.size()) break;
+        if (!quoted) {
+          end = stop;
           break;
         }
+        ++scan;  // a line feed inside quotes belongs to the field
       }
       if (end != std::string::npos) break;
       const std::size_t offset = scan - pos_;
@@ -161,7 +178,7 @@ bool CsvReader::next(CsvRecord& record) {
     if (raw.empty()) continue;  // a blank line
     if (!decode(raw, firstLine, decoded_)) return false;
     record.line = firstLine;
-    splitFields(decoded_, record);
+    splitFields(encoding_ == FileEncoding::Gbk ? std::string_view(decoded_) : raw, record);
     return true;
   }
 }

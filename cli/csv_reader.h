@@ -38,7 +38,7 @@ class CsvReader {
  private:
   bool fill();
   bool decode(std::string_view raw, std::uint64_t firstLine, std::string& out);
-  void splitFields(const std::string& record, CsvRecord& out);
+  void splitFields(std::string_view record, CsvRecord& out);
 
   ByteSource& source_;
   FileEncoding encoding_ = FileEncoding::Utf8;
