@@ -29,15 +29,23 @@ struct MethodRows {
 };
 
 const MethodRows kMethods[] = {
-    {"hydraulics", {"bridge", "alpha", "xi", "B", "V", "h", "sum-b"},
-     {{"1.1", "0.85", "100", "2", "3", "90"}, {"1.1", "0.85", "100", "0.5", "2", "100"},
-      {"1.1", "0.95", "150", "2.5", "4", "140"}, {"1.1", "0.85", "80", "2", "3", "100"}}},
-    {"daubuisson", {"bridge", "eta", "Vm", "V"},
+    {"hydraulics",
+     {"bridge", "alpha", "xi", "B", "V", "h", "sum-b"},
+     {{"1.1", "0.85", "100", "2", "3", "90"},
+      {"1.1", "0.85", "100", "0.5", "2", "100"},
+      {"1.1", "0.95", "150", "2.5", "4", "140"},
+      {"1.1", "0.85", "80", "2", "3", "100"}}},
+    {"daubuisson",
+     {"bridge", "eta", "Vm", "V"},
      {{"0.05", "2.5", "2.0"}, {"0.07", "2.5", "2"}, {"0.1", "3.2", "2.4"}, {"0.15", "1.8", "1.2"}}},
-    {"cao-ruizhang", {"bridge", "Qp", "Aj", "D50", "A0m"},
-     {{"1500", "300", "2", "450"}, {"850", "180", "0.5", "260"}, {"100", "50", "1", "60"},
+    {"cao-ruizhang",
+     {"bridge", "Qp", "Aj", "D50", "A0m"},
+     {{"1500", "300", "2", "450"},
+      {"850", "180", "0.5", "260"},
+      {"100", "50", "1", "60"},
       {"3200", "520.5", "20", "700.25"}}},
-    {"li-fujun", {"bridge", "Q", "Aj", "A0m"},
+    {"li-fujun",
+     {"bridge", "Q", "Aj", "A0m"},
      {{"1500", "300", "450"}, {"850", "180", "260"}, {"100", "50", "60"}, {"1500", "300", "310"}}},
 };
 
@@ -125,9 +133,8 @@ int main(int argc, char** argv) {
 
   for (const MethodRows& m : kMethods) {
     const std::string speed = std::string("orvandel-cli batch, ") + m.name + ": time per row";
-    const std::string memory =
-        std::string("orvandel-cli batch, ") + m.name + ": resident set growth 10 000 → " +
-        std::to_string(rows) + " rows";
+    const std::string memory = std::string("orvandel-cli batch, ") + m.name +
+                               ": resident set growth 10 000 → " + std::to_string(rows) + " rows";
     printFigure(speed, "µs", "same rows split in memory", "ratio<=2.0");
     printFigure(memory, "MiB", "—", "max<=2");
 
@@ -151,7 +158,8 @@ int main(int argc, char** argv) {
       Console console{out, err, input};
       const auto start = bench::Clock::now();
       const int status = runCommandLine(args, console);
-      const double microseconds = bench::millisecondsSince(start) * 1000.0 / static_cast<double>(count);
+      const double microseconds =
+          bench::millisecondsSince(start) * 1000.0 / static_cast<double>(count);
       if (status != 0 || out.lines() != count + 1) {
         std::fprintf(stderr, "%s: status %d, %llu lines: %s\n", m.name, status,
                      static_cast<unsigned long long>(out.lines()), err.text.c_str());
@@ -168,7 +176,8 @@ int main(int argc, char** argv) {
         plan->run(fields, ui, result);
         checksum += result.cells[0].size();
       }
-      printSample(speed, "floor", bench::millisecondsSince(start) * 1000.0 / static_cast<double>(speedRows));
+      printSample(speed, "floor",
+                  bench::millisecondsSince(start) * 1000.0 / static_cast<double>(speedRows));
       double early = 0, late = 0;
       printSample(speed, "ours", streamed(speedRows, early, late));
     }
@@ -182,11 +191,12 @@ int main(int argc, char** argv) {
 
   // The longest guess loop known (fuzz/corpus/calculator_click/hydraulics_keeping_pace)
   // as one row, the equation's root included.
-  const std::string worst = "orvandel-cli, hydraulics row with the longest guess loop known (4949 passes)";
+  const std::string worst =
+      "orvandel-cli, hydraulics row with the longest guess loop known (4949 passes)";
   printFigure(worst, "ms", "—", "max<=2");
   const std::vector<std::string> header = {"alpha", "xi", "B", "V", "h", "sum-b"};
-  const std::vector<std::string> fields = {"1.40746629e+10", "1", "100.000046", "0.599554241",
-                                           "515734208", "100.000046"};
+  const std::vector<std::string> fields = {"1.40746629e+10", "1",         "100.000046",
+                                           "0.599554241",    "515734208", "100.000046"};
   std::string error;
   const auto plan = RowPlan::make(header, MethodMode::Fixed, findMethod("hydraulics"), error);
   CaseWindowSystem ui;

@@ -2,8 +2,8 @@
 #include "calculation_sheet.h"
 
 #include <algorithm>
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 
 #include "cli/command_line.h"
@@ -110,7 +110,8 @@ std::string sheetDate() {
     long long seconds = 0;
     const std::string_view text(epoch);
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (ec == std::errc() && end == text.data() + text.size()) now = sys_seconds(std::chrono::seconds(seconds));
+    if (ec == std::errc() && end == text.data() + text.size())
+      now = sys_seconds(std::chrono::seconds(seconds));
   }
   const year_month_day day{floor<days>(now)};
   return std::to_string(static_cast<int>(day.year())) + "-" +
@@ -125,7 +126,8 @@ std::string calculationSheetHtml(const SheetCase& sheet) {
   std::string html;
   const std::string title = std::string(m.title) + "计算书";
   html += "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-          escaped(title) + "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
+          escaped(title) + "</title>\n<style>" + std::string(kStyle) +
+          "</style>\n</head>\n<body>\n";
   html += "<h1>" + escaped(title) + "</h1>\n";
   html += "<p class=\"meta\">计算方法：" + escaped(m.name) + "　日期：" + escaped(sheet.date) +
           "　程序：orvandel-cli " + kCliVersion + "</p>\n";
@@ -133,17 +135,17 @@ std::string calculationSheetHtml(const SheetCase& sheet) {
   html += "<h2>一、计算公式</h2>\n<p class=\"formula\">" + formulaPicture(m) + "</p>\n";
   html += "<p class=\"formula-text\">" + escaped(formulaText(m.id)) + "</p>\n";
 
-  html += "<h2>二、输入参数</h2>\n<table>\n<tr><th>符号</th><th>名称</th><th>单位</th>"
-          "<th>输入</th><th>计算用值</th></tr>\n";
+  html +=
+      "<h2>二、输入参数</h2>\n<table>\n<tr><th>符号</th><th>名称</th><th>单位</th>"
+      "<th>输入</th><th>计算用值</th></tr>\n";
   for (std::size_t k = 0; k < m.inputs.size(); ++k) {
     const InputDefinition& in = m.inputs[k];
-    const std::string text(sheet.values[k] ? *sheet.values[k]
-                                           : initialText(m, in).value_or(""));
+    const std::string text(sheet.values[k] ? *sheet.values[k] : initialText(m, in).value_or(""));
     const single value = toSingle(parseNumber(text));
     singles.push_back(value);
     html += "<tr><td>" + escaped(in.symbol) + "</td><td>" + escaped(in.name) + "</td><td>" +
-            escaped(in.unit.empty() ? "—" : in.unit) + "</td><td class=\"value\">" +
-            escaped(text) + (sheet.values[k] ? "" : "（默认）") + "</td><td class=\"value\">" +
+            escaped(in.unit.empty() ? "—" : in.unit) + "</td><td class=\"value\">" + escaped(text) +
+            (sheet.values[k] ? "" : "（默认）") + "</td><td class=\"value\">" +
             escaped(formatDouble(static_cast<double>(value))) + "</td></tr>\n";
   }
   html += "</table>\n";
@@ -155,8 +157,9 @@ std::string calculationSheetHtml(const SheetCase& sheet) {
   }
   html += "</table>\n";
 
-  html += "<h2>四、计算结果</h2>\n<table>\n<tr><th>量</th><th>名称</th><th>单位</th>"
-          "<th>结果</th></tr>\n";
+  html +=
+      "<h2>四、计算结果</h2>\n<table>\n<tr><th>量</th><th>名称</th><th>单位</th>"
+      "<th>结果</th></tr>\n";
   for (std::size_t k = 0; k < m.outputs.size(); ++k) {
     const OutputDefinition& o = m.outputs[k];
     html += "<tr><td>" + escaped(o.symbol) + "</td><td>" + escaped(o.name) + "</td><td>" +
@@ -199,9 +202,9 @@ int runSheet(const std::string& methodName,
     const auto given = std::find_if(values.begin(), values.end(),
                                     [&](const auto& v) { return v.first == in.option; });
     if (given == values.end() && !initialText(m, in)) {
-      return fail(std::string(m.name) + " 缺少选项 --" + std::string(in.option) +
-                      "（用 --help 查看用法）",
-                  kFailed);
+      return fail(
+          std::string(m.name) + " 缺少选项 --" + std::string(in.option) + "（用 --help 查看用法）",
+          kFailed);
     }
     sheet.values.push_back(given == values.end() ? std::nullopt
                                                  : std::optional<std::string_view>(given->second));
@@ -211,9 +214,9 @@ int runSheet(const std::string& methodName,
   switch (sheet.outcome.status) {
     case CaseStatus::NotANumber: {
       const int k = sheet.outcome.badInput;
-      return fail(RowPlan::notANumberMessage("--" + std::string(m.inputs[k].option),
-                                             *sheet.values[k]),
-                  kFailed);
+      return fail(
+          RowPlan::notANumberMessage("--" + std::string(m.inputs[k].option), *sheet.values[k]),
+          kFailed);
     }
     case CaseStatus::WindowMessage:
       console.err.write(sheet.outcome.message->title + ": " + sheet.outcome.message->text + "\n");

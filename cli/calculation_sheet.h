@@ -19,8 +19,8 @@ namespace orvandel::cli {
 struct SheetCase {
   const MethodDefinition* method;
   std::vector<std::optional<std::string_view>> values;  // per input, as given
-  CaseOutcome outcome;                                   // computed
-  std::string date;                                      // YYYY-MM-DD
+  CaseOutcome outcome;                                  // computed
+  std::string date;                                     // YYYY-MM-DD
 };
 
 std::string calculationSheetHtml(const SheetCase& sheet);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "case_report.h"
 
-
 namespace orvandel::cli {
 
 namespace {
@@ -41,8 +40,7 @@ std::string jsonString(std::string_view text) {
   return out + "\"";
 }
 
-std::string textReport(const RowPlan& plan, std::span<const std::string>,
-                       const RowResult& result) {
+std::string textReport(const RowPlan& plan, std::span<const std::string>, const RowResult& result) {
   std::string out;
   for (const MethodRun& run : result.runs) {
     const MethodDefinition& m = *run.method;
@@ -124,7 +122,9 @@ std::string jsonReport(const RowPlan& plan, std::span<const std::string> fields,
   if (all) {
     const auto& cells = result.cells;
     const std::size_t n = cells.size();
-    const auto number = [](const std::string& cell) { return cell.empty() ? std::string("null") : jsonString(cell); };
+    const auto number = [](const std::string& cell) {
+      return cell.empty() ? std::string("null") : jsonString(cell);
+    };
     out += ",\"dZ_min\":" + number(cells[n - 3]) + ",\"dZ_max\":" + number(cells[n - 2]) +
            ",\"dZ_spread\":" + number(cells[n - 1]);
   }

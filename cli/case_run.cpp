@@ -40,8 +40,7 @@ single singleRise(MethodId id, const std::array<single, kMostInputs>& s, std::ui
 std::string resultText(double value) { return formatDouble(roundToDecimals(value, 3)); }
 
 CaseOutcome runCase(const MethodDefinition& method,
-                    std::span<const std::optional<std::string_view>> values,
-                    CaseWindowSystem& ui) {
+                    std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui) {
   CaseOutcome outcome;
   for (std::size_t k = 0; k < method.inputs.size(); ++k) {
     const auto& value = values[k];
@@ -80,13 +79,13 @@ CaseOutcome runCase(const MethodDefinition& method,
     } else if (output.column == kPassesColumn) {
       outcome.outputs.push_back(std::to_string(passes));
     } else {
-      const auto root = hydraulicsRoot(singles[0], singles[1], singles[2], singles[3],
-                                       singles[4], singles[5]);
+      const auto root =
+          hydraulicsRoot(singles[0], singles[1], singles[2], singles[3], singles[4], singles[5]);
       outcome.outputs.push_back(root ? resultText(*root) : "none");
     }
   }
-  outcome.checks = rangeWarnings(method.id, std::span(parsed.data(), method.inputs.size()),
-                                 outcome.deltaZ);
+  outcome.checks =
+      rangeWarnings(method.id, std::span(parsed.data(), method.inputs.size()), outcome.deltaZ);
   return outcome;
 }
 

@@ -35,8 +35,7 @@ struct CaseOutcome {
 // first tested for being numbers in the box order, then the window's click
 // handler runs its own steps.
 CaseOutcome runCase(const MethodDefinition& method,
-                    std::span<const std::optional<std::string_view>> values,
-                    CaseWindowSystem& ui);
+                    std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui);
 
 // The text of a result as every box shows it.
 std::string resultText(double value);

@@ -23,7 +23,7 @@ constexpr std::string_view kProgram = "orvandel-cli";
 enum class Format { Text, Csv, Json };
 
 struct Options {
-  std::string command;  // a method, "all", "batch" or "sheet"
+  std::string command;                                      // a method, "all", "batch" or "sheet"
   std::vector<std::pair<std::string, std::string>> values;  // --NAME VALUE, in order given
   std::optional<std::string> format, vary, output, method, file;
   bool excel = false;
@@ -181,7 +181,8 @@ int runOneCase(const Options& options, Console& console) {
       if (!initialText(*fixed, in) && !(sweep && sweep->name == in.option) &&
           std::none_of(options.values.begin(), options.values.end(),
                        [&](const auto& v) { return v.first == in.option; })) {
-        return usageError(console, std::string(fixed->name) + " 缺少选项 --" + std::string(in.option));
+        return usageError(console,
+                          std::string(fixed->name) + " 缺少选项 --" + std::string(in.option));
       }
       addInput(in.option);
     }
@@ -194,8 +195,9 @@ int runOneCase(const Options& options, Console& console) {
   const auto plan = RowPlan::make(header, all ? MethodMode::All : MethodMode::Fixed, fixed, error);
   if (!plan) return usageError(console, all ? "没有一种方法的输入齐全" : error);
   const int sweepColumn =
-      sweep ? static_cast<int>(std::find(header.begin(), header.end(), sweep->name) - header.begin())
-            : -1;
+      sweep
+          ? static_cast<int>(std::find(header.begin(), header.end(), sweep->name) - header.begin())
+          : -1;
 
   CaseWindowSystem ui;
   RowResult result;
@@ -419,7 +421,8 @@ int runCommandLine(std::span<const std::string> args, Console& console) {
   const std::optional<Options> options = parseOptions(args, console);
   if (!options) return kFailed;
   if (options->command == "batch") return runBatch(*options, console);
-  if (options->command == "sheet") return runSheet(*options->method, options->values, options->output, console);
+  if (options->command == "sheet")
+    return runSheet(*options->method, options->values, options->output, console);
   return runOneCase(*options, console);
 }
 

@@ -75,7 +75,8 @@ bool CsvReader::decode(std::string_view raw, std::uint64_t firstLine, std::strin
   const bool gbk = encoding_ == FileEncoding::Gbk;
   const std::size_t valid = gbk ? validGbkLength(raw) : validUtf8Length(raw);
   if (valid != raw.size()) {
-    const auto lines = std::count(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(valid), '\n');
+    const auto lines =
+        std::count(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(valid), '\n');
     error_ = lineText(firstLine + static_cast<std::uint64_t>(lines)) + "含有 " +
              (gbk ? "GBK" : "UTF-8") + " 编码中无效的字节";
     return false;
@@ -110,11 +111,13 @@ void CsvReader::splitFields(std::string_view record, CsvRecord& out) {
         }
       }
       const std::size_t comma = record.find(',', i);
-      f.append(record.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i));
+      f.append(
+          record.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i));
       i = comma;
     } else {
       const std::size_t comma = record.find(',', i);
-      f.assign(record.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i));
+      f.assign(
+          record.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i));
       i = comma;
     }
     if (i == std::string_view::npos) break;
@@ -143,8 +146,9 @@ bool CsvReader::next(CsvRecord& record) {
         // Most lines hold no quote: jump to the line feed and look back.
         const char* start = buffer_.data() + scan;
         const void* feed = std::memchr(start, '\n', buffer_.size() - scan);
-        const std::size_t stop = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - buffer_.data())
-                                      : buffer_.size();
+        const std::size_t stop =
+            feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - buffer_.data())
+                 : buffer_.size();
         for (std::size_t k = scan; k < stop; ++k) {
           if (buffer_[k] == '"') quoted = !quoted;
         }

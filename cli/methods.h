@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "ui/calculators/calculator_boxes.h"
 #include "ui/model/window_operations.h"
 
 namespace orvandel::cli {
@@ -36,6 +37,7 @@ struct MethodDefinition {
   std::string_view title;  // the window's title
   WindowKey window;
   WindowRoutine click;
+  const CalculatorBoxes* boxes;             // as the window's header declares them
   std::span<const InputDefinition> inputs;  // in the window's box order
   std::span<const OutputDefinition> outputs;
 };

@@ -8,8 +8,18 @@ namespace orvandel::cli {
 
 namespace {
 
-enum Check { XiRange, AlphaRange, SumBNotBelowB, Froude, EtaTable, D50Range, RatioLowCao,
-             RatioLowLi, RatioHigh, NegativeDz };
+enum Check {
+  XiRange,
+  AlphaRange,
+  SumBNotBelowB,
+  Froude,
+  EtaTable,
+  D50Range,
+  RatioLowCao,
+  RatioLowLi,
+  RatioHigh,
+  NegativeDz
+};
 
 constexpr RangeCheck kChecks[] = {
     {"xi-range", "ξ 不在 0.80～1.0 之内"},

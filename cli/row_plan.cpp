@@ -115,8 +115,8 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
   return plan;
 }
 
-void RowPlan::runSlot(const Slot& slot, std::span<const std::string> fields,
-                      CaseWindowSystem& ui, RowResult& result) const {
+void RowPlan::runSlot(const Slot& slot, std::span<const std::string> fields, CaseWindowSystem& ui,
+                      RowResult& result) const {
   MethodRun& run = result.runs.emplace_back();
   run.method = slot.method;
   for (int column : slot.inputColumn) {
@@ -155,9 +155,7 @@ void RowPlan::run(std::span<const std::string> fields, CaseWindowSystem& ui,
   result.highest.reset();
   result.cells.assign(outputs_.size(), std::string());
   switch (mode_) {
-    case MethodMode::Fixed:
-      runSlot(slots_.front(), fields, ui, result);
-      return;
+    case MethodMode::Fixed: runSlot(slots_.front(), fields, ui, result); return;
     case MethodMode::PerRow: {
       const std::string& name = fields[methodColumn_];
       const auto slot = std::find_if(slots_.begin(), slots_.end(),

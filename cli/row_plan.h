@@ -33,8 +33,8 @@ struct RowResult {
   bool notANumber = false;     // some value is not wholly a number
   bool windowMessage = false;  // some window showed a message
   bool unknownMethod = false;
-  std::string fatal;           // the header lacks an input of the row's method
-  std::vector<std::string> cells;  // one per output column
+  std::string fatal;                      // the header lacks an input of the row's method
+  std::vector<std::string> cells;         // one per output column
   std::optional<double> lowest, highest;  // over the finite ΔZ (All)
 };
 

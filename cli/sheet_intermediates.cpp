@@ -48,7 +48,9 @@ std::vector<Intermediate> intermediates(MethodId method, std::span<const single>
       const double v2 = power(wide(in[2]), 2.0);
       const double d = vm2 - v2;
       const double p = wide(in[0]) * d;
-      return {{"Vm²", "", vm2}, {"V²", "", v2}, {"Vm²−V²", "", d},
+      return {{"Vm²", "", vm2},
+              {"V²", "", v2},
+              {"Vm²−V²", "", d},
               {"η·(Vm²−V²)", "存为单精度即 ΔZ", p}};
     }
     case MethodId::CaoRuizhang: {
@@ -67,14 +69,22 @@ std::vector<Intermediate> intermediates(MethodId method, std::span<const single>
       const double u = wide(K) / kTwoG;
       const double w1 = power(wide(Vm), 2.0);
       const double w2 = power(wide(V0m), 2.0);
-      return {{"D50^(−0.25)", "", p},      {"0.1·D50^(−0.25)", "", t1},
-              {"0.1·D50^(−0.25)+1", "", t2}, {"Kp", "流速折减系数（单精度）", wide(Kp)},
-              {"Qp·Kp", "", q},            {"Vm", "Qp·Kp/Aj（单精度）", wide(Vm)},
-              {"V0m", "Qp·Kp/A0m（单精度）", wide(V0m)}, {"Vm/V0m", "", ratio},
-              {"Vm/V0m−1", "", d},         {"√(Vm/V0m−1)", "", s},
-              {"K", "2/√(Vm/V0m−1)（单精度）", wide(K)}, {"K/2g", "2g 取 19.62", u},
-              {"Vm²", "", w1},             {"V0m²", "", w2},
-              {"Vm²−V0m²", "", w1 - w2},   {"K/2g·(Vm²−V0m²)", "存为单精度即 ΔZ", u * (w1 - w2)}};
+      return {{"D50^(−0.25)", "", p},
+              {"0.1·D50^(−0.25)", "", t1},
+              {"0.1·D50^(−0.25)+1", "", t2},
+              {"Kp", "流速折减系数（单精度）", wide(Kp)},
+              {"Qp·Kp", "", q},
+              {"Vm", "Qp·Kp/Aj（单精度）", wide(Vm)},
+              {"V0m", "Qp·Kp/A0m（单精度）", wide(V0m)},
+              {"Vm/V0m", "", ratio},
+              {"Vm/V0m−1", "", d},
+              {"√(Vm/V0m−1)", "", s},
+              {"K", "2/√(Vm/V0m−1)（单精度）", wide(K)},
+              {"K/2g", "2g 取 19.62", u},
+              {"Vm²", "", w1},
+              {"V0m²", "", w2},
+              {"Vm²−V0m²", "", w1 - w2},
+              {"K/2g·(Vm²−V0m²)", "存为单精度即 ΔZ", u * (w1 - w2)}};
     }
     case MethodId::LiFujun: {
       const single Q = in[0], Aj = in[1], A0m = in[2];
@@ -89,12 +99,18 @@ std::vector<Intermediate> intermediates(MethodId method, std::span<const single>
       const double w2 = power(wide(V0m), 2.0);
       const double x = k1 - w2;
       const double y = f * x;
-      return {{"Vm", "Q/Aj（单精度）", wide(Vm)}, {"V0m", "Q/A0m（单精度）", wide(V0m)},
-              {"R", "Vm/V0m（单精度）", wide(R)}, {"R−1", "", d},
-              {"√(R−1)", "", s},                {"1.82/√(R−1)", "", f},
-              {"K", "固定为 0.9（单精度）", wide(kLiFujunK)}, {"Vm²", "", w1},
-              {"K·Vm²", "", k1},                {"V0m²", "", w2},
-              {"K·Vm²−V0m²", "", x},           {"1.82/√(R−1)·(K·Vm²−V0m²)", "", y},
+      return {{"Vm", "Q/Aj（单精度）", wide(Vm)},
+              {"V0m", "Q/A0m（单精度）", wide(V0m)},
+              {"R", "Vm/V0m（单精度）", wide(R)},
+              {"R−1", "", d},
+              {"√(R−1)", "", s},
+              {"1.82/√(R−1)", "", f},
+              {"K", "固定为 0.9（单精度）", wide(kLiFujunK)},
+              {"Vm²", "", w1},
+              {"K·Vm²", "", k1},
+              {"V0m²", "", w2},
+              {"K·Vm²−V0m²", "", x},
+              {"1.82/√(R−1)·(K·Vm²−V0m²)", "", y},
               {"ΔZ", "除以 2g（19.62），存为单精度", y / kTwoG}};
     }
   }

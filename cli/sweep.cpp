@@ -34,7 +34,8 @@ std::optional<Sweep> parseSweep(std::string_view argument, std::string& error) {
   sweep.name = argument.substr(0, equals);
   const std::string_view range = argument.substr(equals + 1);
   const std::size_t colon1 = range.find(':');
-  const std::size_t colon2 = colon1 == std::string_view::npos ? colon1 : range.find(':', colon1 + 1);
+  const std::size_t colon2 =
+      colon1 == std::string_view::npos ? colon1 : range.find(':', colon1 + 1);
   if (colon2 == std::string_view::npos || range.find(':', colon2 + 1) != std::string_view::npos) {
     return malformed("应有 FROM、TO、STEPS 三项");
   }

@@ -51,11 +51,15 @@ INSTANTIATE_TEST_SUITE_P(
              "长江大桥,li-fujun,1500,300,450,,,1.494,1.5,0.9,5,3.333,450,,\n"
              "\"Old, stone\",daubuisson,,,,2.5,2,0.113,,,,,,,\n",
              ""},
-        Case{"fixed_method", {"--method", "li-fujun"}, "Q,Aj,A0m\n1500,300,450\r\n100,50,60\n", 0,
+        Case{"fixed_method",
+             {"--method", "li-fujun"},
+             "Q,Aj,A0m\n1500,300,450\r\n100,50,60\n",
+             0,
              kLiHeader + "1500,300,450,1.494,1.5,0.9,5,3.333,450,,\n"
                          "100,50,60,0.171,1.2,0.9,2,1.667,60,,\n",
              ""},
-        Case{"gbk_with_chinese_names", {"--method", "li-fujun"},
+        Case{"gbk_with_chinese_names",
+             {"--method", "li-fujun"},
              "\xC7\xC5\xC3\xFB,Q,Aj,A0m\n\xB3\xA4\xBD\xAD\xB4\xF3\xC7\xC5,1500,300,450\n"
              "\xBB\xC6\xBA\xD3\xC7\xC5,850,180,260\n",
              0,
@@ -63,48 +67,112 @@ INSTANTIATE_TEST_SUITE_P(
              "长江大桥,1500,300,450,1.494,1.5,0.9,5,3.333,450,,\n"
              "黄河桥,850,180,260,1.305,1.444,0.9,4.722,3.269,260,,\n",
              ""},
-        Case{"utf8_bom", {"--method", "li-fujun"}, "\xEF\xBB\xBFQ,Aj,A0m\n1500,300,450\n", 0,
-             kLiHeader + "1500,300,450,1.494,1.5,0.9,5,3.333,450,,\n", ""},
-        Case{"absent_column_takes_initial_text", {"--method", "daubuisson"}, "Vm,V\n2.5,2\n", 0,
-             "Vm,V,dZ,checks,message\n2.5,2,0.113,,\n", ""},
-        Case{"empty_cell_warns", {"--method", "li-fujun"}, "Q,Aj,A0m\n1500,,450\n100,50,60\n", 1,
-             kLiHeader + "1500,,450,,,,,,,," + kWarning + "\n100,50,60,0.171,1.2,0.9,2,1.667,60,,\n",
-             "orvandel-cli: 1 行窗口会显示提示（首个在第 2 行），见该行的 message\n"},
-        Case{"bad_number_names_the_column", {"--method", "li-fujun"},
-             "Q,Aj,A0m\n1500,300,1e\n100,50,60\n", 1,
+        Case{"utf8_bom",
+             {"--method", "li-fujun"},
+             "\xEF\xBB\xBFQ,Aj,A0m\n1500,300,450\n",
+             0,
+             kLiHeader + "1500,300,450,1.494,1.5,0.9,5,3.333,450,,\n",
+             ""},
+        Case{"absent_column_takes_initial_text",
+             {"--method", "daubuisson"},
+             "Vm,V\n2.5,2\n",
+             0,
+             "Vm,V,dZ,checks,message\n2.5,2,0.113,,\n",
+             ""},
+        Case{
+            "empty_cell_warns",
+            {"--method", "li-fujun"},
+            "Q,Aj,A0m\n1500,,450\n100,50,60\n",
+            1,
+            kLiHeader + "1500,,450,,,,,,,," + kWarning + "\n100,50,60,0.171,1.2,0.9,2,1.667,60,,\n",
+            "orvandel-cli: 1 行窗口会显示提示（首个在第 2 行），见该行的 message\n"},
+        Case{"bad_number_names_the_column",
+             {"--method", "li-fujun"},
+             "Q,Aj,A0m\n1500,300,1e\n100,50,60\n",
+             1,
              kLiHeader + "1500,300,1e,,,,,,,,A0m 的值不是数字：“1e”\n"
                          "100,50,60,0.171,1.2,0.9,2,1.667,60,,\n",
              "orvandel-cli: 1 行的值有误（首个在第 2 行），见该行的 message\n"},
-        Case{"blanks_only_cell", {"--method", "li-fujun"}, "Q,Aj,A0m\n1500,  ,450\n", 1,
+        Case{"blanks_only_cell",
+             {"--method", "li-fujun"},
+             "Q,Aj,A0m\n1500,  ,450\n",
+             1,
              kLiHeader + "1500,  ,450,,,,,,,,Aj 的值不是数字：“  ”\n",
              "orvandel-cli: 1 行的值有误（首个在第 2 行），见该行的 message\n"},
-        Case{"unknown_method_in_row", {}, "method,Vm,V\ndaubisson,2.5,2\n", 1,
+        Case{"unknown_method_in_row",
+             {},
+             "method,Vm,V\ndaubisson,2.5,2\n",
+             1,
              "method,Vm,V,dZ,checks,message\ndaubisson,2.5,2,,,未知的计算方法：“daubisson”\n",
              "orvandel-cli: 1 行的值有误（首个在第 2 行），见该行的 message\n"},
-        Case{"ragged_row_keeps_rows_before", {"--method", "li-fujun"},
-             "Q,Aj,A0m\n1500,300,450\n100,50\n100,50,60\n", 2,
+        Case{"ragged_row_keeps_rows_before",
+             {"--method", "li-fujun"},
+             "Q,Aj,A0m\n1500,300,450\n100,50\n100,50,60\n",
+             2,
              kLiHeader + "1500,300,450,1.494,1.5,0.9,5,3.333,450,,\n",
              "orvandel-cli: 标准输入：第 3 行有 2 个字段，表头有 3 个\n"},
-        Case{"header_without_the_methods_inputs", {"--method", "cao-ruizhang"}, "Q,Aj,A0m\n1,2,3\n", 2, "",
+        Case{"header_without_the_methods_inputs",
+             {"--method", "cao-ruizhang"},
+             "Q,Aj,A0m\n1,2,3\n",
+             2,
+             "",
              "orvandel-cli: 标准输入：表头有误：表头缺少 cao-ruizhang 的输入列 Qp\n"},
-        Case{"row_method_without_its_inputs", {}, "method,Q,Aj,A0m\nli-fujun,1500,300,450\ndaubuisson,1,2,3\n", 2,
+        Case{"row_method_without_its_inputs",
+             {},
+             "method,Q,Aj,A0m\nli-fujun,1500,300,450\ndaubuisson,1,2,3\n",
+             2,
              "method,Q,Aj,A0m,dZ,R,K_fixed,Vm_calc,V0m,A0m_rounded,checks,message\n"
              "li-fujun,1500,300,450,1.494,1.5,0.9,5,3.333,450,,\n",
              "orvandel-cli: 标准输入：第 3 行：表头缺少 daubuisson 的输入列 Vm\n"},
-        Case{"no_method_column", {}, "Q,Aj,A0m\n1,2,3\n", 2, "",
+        Case{"no_method_column",
+             {},
+             "Q,Aj,A0m\n1,2,3\n",
+             2,
+             "",
              "orvandel-cli: 标准输入：表头有误：表头没有 method 列，也没有给出 --method\n"},
-        Case{"zero_bytes", {"--method", "li-fujun"}, "", 2, "", "orvandel-cli: 标准输入：文件没有表头行\n"},
-        Case{"blank_lines_only", {"--method", "li-fujun"}, "\n\r\n\n", 2, "",
+        Case{"zero_bytes",
+             {"--method", "li-fujun"},
+             "",
+             2,
+             "",
              "orvandel-cli: 标准输入：文件没有表头行\n"},
-        Case{"utf16", {"--method", "li-fujun"}, std::string("\xFF\xFEQ\0,\0", 6), 2, "",
-             "orvandel-cli: 标准输入：文件是 UTF-16 编码，无法读取：请另存为 UTF-8 或 GBK 编码的 CSV\n"},
-        Case{"utf16_without_mark", {"--method", "li-fujun"}, std::string("Q\0,\0A\0", 6), 2, "",
-             "orvandel-cli: 标准输入：文件是 UTF-16 编码，无法读取：请另存为 UTF-8 或 GBK 编码的 CSV\n"},
-        Case{"neither_utf8_nor_gbk", {"--method", "li-fujun"}, "Q,Aj,A0m\n\xFF\xFF,1,2\n", 2, "",
+        Case{"blank_lines_only",
+             {"--method", "li-fujun"},
+             "\n\r\n\n",
+             2,
+             "",
+             "orvandel-cli: 标准输入：文件没有表头行\n"},
+        Case{"utf16",
+             {"--method", "li-fujun"},
+             std::string("\xFF\xFEQ\0,\0", 6),
+             2,
+             "",
+             "orvandel-cli: 标准输入：文件是 UTF-16 编码，无法读取：请另存为 UTF-8 或 GBK 编码的 "
+             "CSV\n"},
+        Case{"utf16_without_mark",
+             {"--method", "li-fujun"},
+             std::string("Q\0,\0A\0", 6),
+             2,
+             "",
+             "orvandel-cli: 标准输入：文件是 UTF-16 编码，无法读取：请另存为 UTF-8 或 GBK 编码的 "
+             "CSV\n"},
+        Case{"neither_utf8_nor_gbk",
+             {"--method", "li-fujun"},
+             "Q,Aj,A0m\n\xFF\xFF,1,2\n",
+             2,
+             "",
              "orvandel-cli: 标准输入：无法识别文件的编码：既不是 UTF-8 也不是 GBK\n"},
-        Case{"unterminated_quote", {"--method", "li-fujun"}, "Q,Aj,A0m\n\"1500,300,450\n", 2, kLiHeader,
+        Case{"unterminated_quote",
+             {"--method", "li-fujun"},
+             "Q,Aj,A0m\n\"1500,300,450\n",
+             2,
+             kLiHeader,
              "orvandel-cli: 标准输入：第 2 行起的引号没有结束\n"},
-        Case{"duplicate_column", {"--method", "li-fujun"}, "Q,Aj,A0m,Q\n1,2,3,4\n", 2, "",
+        Case{"duplicate_column",
+             {"--method", "li-fujun"},
+             "Q,Aj,A0m,Q\n1,2,3,4\n",
+             2,
+             "",
              "orvandel-cli: 标准输入：表头有误：表头中的列名重复：Q\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -122,8 +190,8 @@ TEST(BatchEncoding, AByteInvalidInTheFilesEncodingIsAnErrorAtItsLine) {
 }
 
 TEST(BatchEncoding, ExcelOutputHasAMarkAndCrLf) {
-  const auto run = runCli({"batch", "-", "--method", "daubuisson", "--excel"},
-                          "桥,Vm,V\n\"a\nb\",2.5,2\n");
+  const auto run =
+      runCli({"batch", "-", "--method", "daubuisson", "--excel"}, "桥,Vm,V\n\"a\nb\",2.5,2\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "\xEF\xBB\xBF桥,Vm,V,dZ,checks,message\r\n\"a\nb\",2.5,2,0.113,,\r\n");
 }
@@ -131,9 +199,10 @@ TEST(BatchEncoding, ExcelOutputHasAMarkAndCrLf) {
 class BatchFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("orvandel-cli-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ =
+        std::filesystem::temp_directory_path() /
+        ("orvandel-cli-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
@@ -163,8 +232,9 @@ TEST_F(BatchFiles, OutputReplacesTheFileAfterStatusZeroOrOne) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(read(path("out.csv")),
-            kLiHeader + "1500,300,450,1.494,1.5,0.9,5,3.333,450,,\n"
-                        "1500,300,300,,,,,,,,错误！: 无桥天然断面过流面积必定大于有桥时的过流面积\n");
+            kLiHeader +
+                "1500,300,450,1.494,1.5,0.9,5,3.333,450,,\n"
+                "1500,300,300,,,,,,,,错误！: 无桥天然断面过流面积必定大于有桥时的过流面积\n");
   EXPECT_EQ(entries(), 2u);  // no temporary file left
 }
 
@@ -179,15 +249,16 @@ TEST_F(BatchFiles, OutputIsUntouchedAfterStatusTwo) {
 
 TEST_F(BatchFiles, TheInputFileCanBeItsOwnOutput) {
   write(path("in.csv"), "Vm,V\n2.5,2\n");
-  const auto run = runCli({"batch", path("in.csv"), "--method", "daubuisson", "-o", path("in.csv")});
+  const auto run =
+      runCli({"batch", path("in.csv"), "--method", "daubuisson", "-o", path("in.csv")});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(read(path("in.csv")), "Vm,V,dZ,checks,message\n2.5,2,0.113,,\n");
 }
 
 TEST_F(BatchFiles, UnwritableOutputAndMissingInputAreStatusTwo) {
   write(path("in.csv"), "Vm,V\n2.5,2\n");
-  const auto unwritable =
-      runCli({"batch", path("in.csv"), "--method", "daubuisson", "-o", path("no-such-dir/out.csv")});
+  const auto unwritable = runCli(
+      {"batch", path("in.csv"), "--method", "daubuisson", "-o", path("no-such-dir/out.csv")});
   EXPECT_EQ(unwritable.status, 2);
   EXPECT_NE(unwritable.err.find("无法写入"), std::string::npos) << unwritable.err;
   const auto missing = runCli({"batch", path("missing.csv"), "--method", "daubuisson"});

@@ -23,10 +23,11 @@ using testing::runCli;
 class SheetFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = (std::filesystem::temp_directory_path() /
-             ("orvandel-sheet-" + std::string(::testing::UnitTest::GetInstance()
-                                                  ->current_test_info()->name()) + ".html"))
-                .string();
+    path_ =
+        (std::filesystem::temp_directory_path() /
+         ("orvandel-sheet-" +
+          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".html"))
+            .string();
     std::filesystem::remove(path_);
     setenv("SOURCE_DATE_EPOCH", "1766275200", 1);
   }
@@ -44,7 +45,8 @@ class SheetFile : public ::testing::Test {
 };
 
 TEST_F(SheetFile, HoldsTitleDateFormulaInputsIntermediatesResultsAndChecks) {
-  const auto run = runCli({"sheet", "li-fujun", "--Q", "1500", "--Aj", "300", "--A0m", "310", "-o", path_});
+  const auto run =
+      runCli({"sheet", "li-fujun", "--Q", "1500", "--Aj", "300", "--A0m", "310", "-o", path_});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string html = written();
   for (const char* expected :
@@ -58,14 +60,16 @@ TEST_F(SheetFile, HoldsTitleDateFormulaInputsIntermediatesResultsAndChecks) {
 }
 
 TEST_F(SheetFile, HydraulicsShowsTheWindowsValueAndTheConvergedRoot) {
-  const auto run = runCli({"sheet", "hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "90", "-o", path_});
+  const auto run = runCli(
+      {"sheet", "hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "90", "-o", path_});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(written().find("窗口显示的 ΔZ = 0.16 m"), std::string::npos);
   EXPECT_NE(written().find("方程的收敛解 ΔZ = 0.184 m"), std::string::npos);
 }
 
 TEST_F(SheetFile, AWindowMessageWritesNoSheet) {
-  const auto run = runCli({"sheet", "li-fujun", "--Q", "1500", "--Aj", "300", "--A0m", "300", "-o", path_});
+  const auto run =
+      runCli({"sheet", "li-fujun", "--Q", "1500", "--Aj", "300", "--A0m", "300", "-o", path_});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "错误！: 无桥天然断面过流面积必定大于有桥时的过流面积\n");
   EXPECT_FALSE(std::filesystem::exists(path_));
@@ -74,7 +78,9 @@ TEST_F(SheetFile, AWindowMessageWritesNoSheet) {
 TEST_F(SheetFile, ANotANumberOrAMissingOutputIsStatusTwo) {
   EXPECT_EQ(runCli({"sheet", "daubuisson", "--Vm", "3", "--V", "2x", "-o", path_}).status, 2);
   EXPECT_EQ(runCli({"sheet", "daubuisson", "--Vm", "3", "--V", "2"}).status, 2);
-  EXPECT_EQ(runCli({"sheet", "daubuisson", "--Vm", "3", "--V", "2", "--format", "csv", "-o", path_}).status, 2);
+  EXPECT_EQ(runCli({"sheet", "daubuisson", "--Vm", "3", "--V", "2", "--format", "csv", "-o", path_})
+                .status,
+            2);
   EXPECT_EQ(runCli({"sheet", "nosuch", "-o", path_}).status, 2);
   EXPECT_FALSE(std::filesystem::exists(path_));
 }
@@ -87,7 +93,8 @@ TEST(SheetIntermediates, EndInTheFormulasOwnRise) {
   const single d[] = {0.07f, 2.5f, 2};
   EXPECT_EQ(toSingle(intermediates(MethodId::Daubuisson, d).back().value),
             daubuissonRise(d[0], d[1], d[2]));
-  for (const auto& c : {std::array<single, 4>{1500, 300, 2, 450}, {3200, 520.5f, 20, 700.25f},
+  for (const auto& c : {std::array<single, 4>{1500, 300, 2, 450},
+                        {3200, 520.5f, 20, 700.25f},
                         {1500, 300, 2, 300.01f}}) {
     EXPECT_EQ(toSingle(intermediates(MethodId::CaoRuizhang, c).back().value),
               caoRuizhangRise(c[0], c[1], c[2], c[3]).deltaZ);

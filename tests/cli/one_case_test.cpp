@@ -37,56 +37,118 @@ TEST_P(OneCase, GivesTheWindowsTextsAndStatus) {
 
 const std::string kWarning = "警告！！！: 参数不能为空，请将参数输入完整再点击计算";
 const std::string kAreaError = "错误！: 无桥天然断面过流面积必定大于有桥时的过流面积";
-const std::string kVelocityError = "错误: 有桥墩过流面积减小桥梁下流速肯定会大于桥前流速，请重新输入！";
+const std::string kVelocityError =
+    "错误: 有桥墩过流面积减小桥梁下流速肯定会大于桥前流速，请重新输入！";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OneCase,
     ::testing::Values(
         Case{"hydraulics_defaults",
-             {"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "90"}, 0,
-             "hydraulics,100,2,3,90,0.16,1,0.184,,\n", ""},
+             {"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "90"},
+             0,
+             "hydraulics,100,2,3,90,0.16,1,0.184,,\n",
+             ""},
         Case{"hydraulics_two_passes",
              {"hydraulics", "--alpha", "1.1", "--xi", "0.85", "--B", "100", "--V", "0.5", "--h",
               "2", "--sum-b", "100"},
-             0, "hydraulics,1.1,0.85,100,0.5,2,100,0.006,2,0.005,sumb-not-below-b,\n", ""},
-        Case{"hydraulics_infinite", {"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "0"},
-             0, "hydraulics,100,2,3,0,1.#INF,1,none,,\n", ""},
-        Case{"overflow_is_computed", {"daubuisson", "--Vm", "1e400", "--V", "2"}, 0,
-             "daubuisson,1e400,2,1.#INF,,\n", ""},
-        Case{"equals_form_and_minus_value", {"daubuisson", "--Vm=3", "--V", "-1"}, 0,
-             "daubuisson,3,-1,0.4,,\n", ""},
-        Case{"full_width_value", {"li-fujun", "--Q", "１５００", "--Aj", "300", "--A0m", "450"}, 0,
-             "li-fujun,１５００,300,450,1.494,1.5,0.9,5,3.333,450,,\n", ""},
-        Case{"li_fujun_rounded_area", {"li-fujun", "--Q", "1500", "--Aj", "300", "--A0m", "450.12345"},
-             0, "li-fujun,1500,300,450.12345,1.494,1.5,0.9,5,3.332,450.123,,\n", ""},
-        Case{"cao_ruizhang_nan", {"cao-ruizhang", "--Qp", "1500", "--Aj", "0", "--D50", "2", "--A0m", "450"},
-             0, "cao-ruizhang,1500,0,2,450,-1.#IND,0,0.922,1.#INF,3.075,450,ratio-high,\n", ""},
-        Case{"empty_value_warns", {"hydraulics", "--alpha", "", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "90"},
-             1, "hydraulics,,100,2,3,90,,,,," + kWarning + "\n", kWarning + "\n"},
-        Case{"area_error", {"li-fujun", "--Q", "1500", "--Aj", "300", "--A0m", "300.00000001"}, 1,
-             "li-fujun,1500,300,300.00000001,,,,,,,," + kAreaError + "\n", kAreaError + "\n"},
-        Case{"velocity_error", {"daubuisson", "--Vm", "2", "--V", "2"}, 1,
-             "daubuisson,2,2,,," + kVelocityError + "\n", kVelocityError + "\n"},
+             0,
+             "hydraulics,1.1,0.85,100,0.5,2,100,0.006,2,0.005,sumb-not-below-b,\n",
+             ""},
+        Case{"hydraulics_infinite",
+             {"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "0"},
+             0,
+             "hydraulics,100,2,3,0,1.#INF,1,none,,\n",
+             ""},
+        Case{"overflow_is_computed",
+             {"daubuisson", "--Vm", "1e400", "--V", "2"},
+             0,
+             "daubuisson,1e400,2,1.#INF,,\n",
+             ""},
+        Case{"equals_form_and_minus_value",
+             {"daubuisson", "--Vm=3", "--V", "-1"},
+             0,
+             "daubuisson,3,-1,0.4,,\n",
+             ""},
+        Case{"full_width_value",
+             {"li-fujun", "--Q", "１５００", "--Aj", "300", "--A0m", "450"},
+             0,
+             "li-fujun,１５００,300,450,1.494,1.5,0.9,5,3.333,450,,\n",
+             ""},
+        Case{"li_fujun_rounded_area",
+             {"li-fujun", "--Q", "1500", "--Aj", "300", "--A0m", "450.12345"},
+             0,
+             "li-fujun,1500,300,450.12345,1.494,1.5,0.9,5,3.332,450.123,,\n",
+             ""},
+        Case{"cao_ruizhang_nan",
+             {"cao-ruizhang", "--Qp", "1500", "--Aj", "0", "--D50", "2", "--A0m", "450"},
+             0,
+             "cao-ruizhang,1500,0,2,450,-1.#IND,0,0.922,1.#INF,3.075,450,ratio-high,\n",
+             ""},
+        Case{"empty_value_warns",
+             {"hydraulics", "--alpha", "", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "90"},
+             1,
+             "hydraulics,,100,2,3,90,,,,," + kWarning + "\n",
+             kWarning + "\n"},
+        Case{"area_error",
+             {"li-fujun", "--Q", "1500", "--Aj", "300", "--A0m", "300.00000001"},
+             1,
+             "li-fujun,1500,300,300.00000001,,,,,,,," + kAreaError + "\n",
+             kAreaError + "\n"},
+        Case{"velocity_error",
+             {"daubuisson", "--Vm", "2", "--V", "2"},
+             1,
+             "daubuisson,2,2,,," + kVelocityError + "\n",
+             kVelocityError + "\n"},
         // Every value is tested for being a number before the window's empty test.
-        Case{"number_test_before_empty_test", {"daubuisson", "--eta", "", "--Vm", "2", "--V", "x"}, 2,
-             "", "orvandel-cli: --V 的值不是数字：“x”\n"},
-        Case{"first_bad_value_in_box_order", {"daubuisson", "--V", "1e", "--Vm", "1,5"}, 2, "",
+        Case{"number_test_before_empty_test",
+             {"daubuisson", "--eta", "", "--Vm", "2", "--V", "x"},
+             2,
+             "",
+             "orvandel-cli: --V 的值不是数字：“x”\n"},
+        Case{"first_bad_value_in_box_order",
+             {"daubuisson", "--V", "1e", "--Vm", "1,5"},
+             2,
+             "",
              "orvandel-cli: --Vm 的值不是数字：“1,5”\n"},
-        Case{"blanks_only", {"daubuisson", "--Vm", "  ", "--V", "1"}, 2, "",
+        Case{"blanks_only",
+             {"daubuisson", "--Vm", "  ", "--V", "1"},
+             2,
+             "",
              "orvandel-cli: --Vm 的值不是数字：“  ”\n"},
-        Case{"absent_without_initial_text", {"daubuisson", "--Vm", "2"}, 2, "",
+        Case{"absent_without_initial_text",
+             {"daubuisson", "--Vm", "2"},
+             2,
+             "",
              "orvandel-cli: daubuisson 缺少选项 --V（用 --help 查看用法）\n"},
-        Case{"unknown_method", {"daubisson", "--Vm", "2"}, 2, "",
+        Case{"unknown_method",
+             {"daubisson", "--Vm", "2"},
+             2,
+             "",
              "orvandel-cli: 未知的计算方法或命令：daubisson（用 --help 查看用法）\n"},
-        Case{"no_abbreviation", {"cao-ruizhang", "--Q", "1", "--Aj", "1", "--D50", "1", "--A0m", "2"}, 2, "",
+        Case{"no_abbreviation",
+             {"cao-ruizhang", "--Q", "1", "--Aj", "1", "--D50", "1", "--A0m", "2"},
+             2,
+             "",
              "orvandel-cli: 未知的选项：--Q（用 --help 查看用法）\n"},
-        Case{"case_sensitive", {"hydraulics", "--b", "100"}, 2, "",
+        Case{"case_sensitive",
+             {"hydraulics", "--b", "100"},
+             2,
+             "",
              "orvandel-cli: 未知的选项：--b（用 --help 查看用法）\n"},
-        Case{"missing_value", {"daubuisson", "--V", "2", "--Vm"}, 2, "",
+        Case{"missing_value",
+             {"daubuisson", "--V", "2", "--Vm"},
+             2,
+             "",
              "orvandel-cli: 选项 --Vm 缺少值（用 --help 查看用法）\n"},
-        Case{"given_twice", {"daubuisson", "--V", "2", "--V", "3", "--Vm", "4"}, 2, "",
+        Case{"given_twice",
+             {"daubuisson", "--V", "2", "--V", "3", "--Vm", "4"},
+             2,
+             "",
              "orvandel-cli: 选项 --V 给出了两次（用 --help 查看用法）\n"},
-        Case{"stray_argument", {"daubuisson", "2"}, 2, "",
+        Case{"stray_argument",
+             {"daubuisson", "2"},
+             2,
+             "",
              "orvandel-cli: 多余的参数：2（用 --help 查看用法）\n"},
         Case{"no_arguments", {}, 2, "", "orvandel-cli: 缺少计算方法（用 --help 查看用法）\n"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -113,22 +175,25 @@ TEST(OneCaseFormats, TextNamesEachOutputWithItsUnit) {
 }
 
 TEST(OneCaseFormats, JsonKeepsTextsAsStrings) {
-  const auto run = runCli({"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "0",
-                           "--format", "json"});
+  const auto run = runCli(
+      {"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "0", "--format", "json"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out,
-            "{\"method\":\"hydraulics\",\"inputs\":{\"B\":\"100\",\"V\":\"2\",\"h\":\"3\","
-            "\"sum-b\":\"0\"},\"outputs\":{\"dZ\":\"1.#INF\",\"passes\":\"1\",\"dZ_root\":\"none\"},"
-            "\"checks\":[],\"message\":null}\n");
+  EXPECT_EQ(
+      run.out,
+      "{\"method\":\"hydraulics\",\"inputs\":{\"B\":\"100\",\"V\":\"2\",\"h\":\"3\","
+      "\"sum-b\":\"0\"},\"outputs\":{\"dZ\":\"1.#INF\",\"passes\":\"1\",\"dZ_root\":\"none\"},"
+      "\"checks\":[],\"message\":null}\n");
 }
 
 TEST(OneCaseFormats, JsonCarriesTheMessageAndTheChecksInChinese) {
   const auto message = runCli({"daubuisson", "--Vm", "", "--V", "2", "--format", "json"});
   EXPECT_EQ(message.status, 1);
-  EXPECT_EQ(message.out,
-            "{\"method\":\"daubuisson\",\"inputs\":{\"Vm\":\"\",\"V\":\"2\"},\"outputs\":{},"
-            "\"checks\":[],\"message\":\"警告！！！: 参数不能为空，请将参数输入完整再点击计算\"}\n");
-  const auto checks = runCli({"daubuisson", "--eta", "0.06", "--Vm", "2.5", "--V", "2", "--format", "json"});
+  EXPECT_EQ(
+      message.out,
+      "{\"method\":\"daubuisson\",\"inputs\":{\"Vm\":\"\",\"V\":\"2\"},\"outputs\":{},"
+      "\"checks\":[],\"message\":\"警告！！！: 参数不能为空，请将参数输入完整再点击计算\"}\n");
+  const auto checks =
+      runCli({"daubuisson", "--eta", "0.06", "--Vm", "2.5", "--V", "2", "--format", "json"});
   EXPECT_NE(checks.out.find("\"checks\":[{\"code\":\"eta-table\",\"text\":\"η 不是表中的取值"),
             std::string::npos)
       << checks.out;

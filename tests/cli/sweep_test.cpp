@@ -22,8 +22,8 @@ TEST(Sweep, GivesStepsPlusOneRowsWithTheShortestTexts) {
 }
 
 TEST(Sweep, ARowWithAMessageMakesStatusOneAndTheOthersAreComputed) {
-  const auto run = runCli({"li-fujun", "--Q", "1500", "--Aj", "300", "--vary", "A0m=300:600:3",
-                           "--format", "csv"});
+  const auto run = runCli(
+      {"li-fujun", "--Q", "1500", "--Aj", "300", "--vary", "A0m=300:600:3", "--format", "csv"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out,
             "method,Q,Aj,A0m,dZ,R,K_fixed,Vm_calc,V0m,A0m_rounded,checks,message\n"
@@ -34,8 +34,8 @@ TEST(Sweep, ARowWithAMessageMakesStatusOneAndTheOthersAreComputed) {
 }
 
 TEST(Sweep, ReplacesAGivenValueAndEndsExactlyAtTo) {
-  const auto run = runCli({"daubuisson", "--Vm", "9", "--V", "0", "--vary", "Vm=0.1:0.3:2",
-                           "--format", "json"});
+  const auto run =
+      runCli({"daubuisson", "--Vm", "9", "--V", "0", "--vary", "Vm=0.1:0.3:2", "--format", "json"});
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("\"Vm\":\"0.2\""), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\"Vm\":\"0.3\""), std::string::npos) << run.out;
@@ -76,15 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Malformed{"zero_steps", "Vm=1:2:0"},
                       Malformed{"too_many_steps", "Vm=1:2:100001"},
                       Malformed{"fractional_steps", "Vm=1:2:2.5"},
-                      Malformed{"signed_steps", "Vm=1:2:+2"},
-                      Malformed{"not_a_number", "Vm=a:2:3"},
+                      Malformed{"signed_steps", "Vm=1:2:+2"}, Malformed{"not_a_number", "Vm=a:2:3"},
                       Malformed{"infinite_end", "Vm=1:1e400:3"},
                       Malformed{"other_methods_input", "Q=1:2:3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SideBySide, PrefixesEachMethodAndGivesTheSpread) {
-  const auto run = runCli({"all", "--Q", "1500", "--Aj", "300", "--A0m", "450", "--D50", "2",
-                           "--format", "csv"});
+  const auto run = runCli(
+      {"all", "--Q", "1500", "--Aj", "300", "--A0m", "450", "--D50", "2", "--format", "csv"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
             "Q,Aj,A0m,D50,"
@@ -110,13 +109,16 @@ TEST(SideBySide, RunsOnlyTheMethodsWhoseInputsTheRowHas) {
     return out.substr(pos, out.find('\n', pos) - pos);
   };
   // Qp is given, so Q does not stand for it; no hydraulics without its inputs.
-  EXPECT_EQ(row(1), "a,1500,300,450,1400,2,,,,,,,,,,,,,,1.484,2.828,0.922,4.305,2.87,450,,,"
-                    "1.494,1.5,0.9,5,3.333,450,,,1.484,1.494,0.01");
+  EXPECT_EQ(row(1),
+            "a,1500,300,450,1400,2,,,,,,,,,,,,,,1.484,2.828,0.922,4.305,2.87,450,,,"
+            "1.494,1.5,0.9,5,3.333,450,,,1.484,1.494,0.01");
   // V is one column for both methods that take it.
-  EXPECT_EQ(row(2), "b,,,,,,2.5,2,100,3,90,0.16,1,0.184,,,0.113,,,,,,,,,,,,,,,,,,,"
-                    "0.113,0.16,0.047");
-  EXPECT_EQ(row(3), "c,1500,300,300,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,"
-                    "错误！: 无桥天然断面过流面积必定大于有桥时的过流面积,,,");
+  EXPECT_EQ(row(2),
+            "b,,,,,,2.5,2,100,3,90,0.16,1,0.184,,,0.113,,,,,,,,,,,,,,,,,,,"
+            "0.113,0.16,0.047");
+  EXPECT_EQ(row(3),
+            "c,1500,300,300,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,"
+            "错误！: 无桥天然断面过流面积必定大于有桥时的过流面积,,,");
 }
 
 }  // namespace

@@ -25,11 +25,14 @@ constexpr int kCasesPerMethod = 20'000;
 
 // Inputs of the worked examples, by method, in input order.
 const std::map<MethodId, std::vector<std::vector<double>>> kExamples = {
-    {MethodId::Hydraulics, {{1.1, 0.85, 100, 2, 3, 90}, {1.1, 0.85, 100, 0.5, 2, 100},
-                            {1.1, 0.95, 150, 2.5, 4, 140}, {1.1, 0.85, 80, 2, 3, 100}}},
+    {MethodId::Hydraulics,
+     {{1.1, 0.85, 100, 2, 3, 90},
+      {1.1, 0.85, 100, 0.5, 2, 100},
+      {1.1, 0.95, 150, 2.5, 4, 140},
+      {1.1, 0.85, 80, 2, 3, 100}}},
     {MethodId::Daubuisson, {{0.05, 2.5, 2.0}, {0.07, 2.5, 2}, {0.1, 3.2, 2.4}, {0.05, 2, 2}}},
-    {MethodId::CaoRuizhang, {{1500, 300, 2, 450}, {850, 180, 0.5, 260}, {100, 50, 1, 60},
-                             {1500, 300, 2, 300.0000002}}},
+    {MethodId::CaoRuizhang,
+     {{1500, 300, 2, 450}, {850, 180, 0.5, 260}, {100, 50, 1, 60}, {1500, 300, 2, 300.0000002}}},
     {MethodId::LiFujun, {{1500, 300, 450}, {850, 180, 260}, {100, 50, 60}, {1500, 300, 300.01}}},
 };
 
@@ -56,8 +59,8 @@ std::string fullWidth(std::string_view ascii) {
 
 // A number text of some kind, near `base` most of the time.
 std::string numberText(RandomInputs& random, double base) {
-  static constexpr std::string_view kEdges[] = {"0", "-0", "1e400", "-1e400", "1e-400", ".5",
-                                                "5.", "1D2", "+3", "2E-3", "0.0000001"};
+  static constexpr std::string_view kEdges[] = {"0",  "-0",  "1e400", "-1e400", "1e-400",   ".5",
+                                                "5.", "1D2", "+3",    "2E-3",   "0.0000001"};
   switch (random.below(10)) {
     case 0: return std::string(kEdges[random.below(std::size(kEdges))]);
     case 1: {
