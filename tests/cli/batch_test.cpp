@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              "orvandel-cli: 标准输入：表头有误：表头中的列名重复：Q\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(BatchEncoding, AByteInvalidInTheFilesEncodingIsAnErrorAtItsLine) {
   // UTF-8 decided from the first 64 KiB; a GBK byte pair after them.

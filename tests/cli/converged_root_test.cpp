@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         // f(0) < 0 and f's peak below 0: the only roots lie near −h.
         Row{"peak_below_zero", 1.1f, 0.85f, 10, 3, 3, 100, "none"},
         Row{"negative_alpha_rise", -1.1f, 0.85f, 50, 2, 3, 100, "0.129"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace orvandel::cli

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"two_numbers", "7 8", false}, Case{"unit", "1.5m", false},
         Case{"second_sign", "1+5", false}, Case{"sign_blank", "- 1", false},
         Case{"chinese_after", "2水", false}, Case{"window_infinity", "1.#INF", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace orvandel::cli

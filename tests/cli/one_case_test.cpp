@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "orvandel-cli: 多余的参数：2（用 --help 查看用法）\n"},
         Case{"no_arguments", {}, 2, "", "orvandel-cli: 缺少计算方法（用 --help 查看用法）\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OneCaseFormats, TextNamesEachOutputWithItsUnit) {
   const auto run = runCli({"li-fujun", "--Q", "1500", "--Aj", "300", "--A0m", "310"});

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"li_ratio_low", M::LiFujun, {1500, 300, 310}, -0.464f, "ratio-low;negative-dz"},
         Case{"li_ratio_ordinary", M::LiFujun, {1500, 300, 450}, 1.494f, ""},
         Case{"minus_infinity_is_negative", M::LiFujun, {1500, 300, 450}, -kInfF, "negative-dz"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace orvandel::cli

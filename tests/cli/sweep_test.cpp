@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Malformed{"signed_steps", "Vm=1:2:+2"}, Malformed{"not_a_number", "Vm=a:2:3"},
                       Malformed{"infinite_end", "Vm=1:1e400:3"},
                       Malformed{"other_methods_input", "Q=1:2:3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SideBySide, PrefixesEachMethodAndGivesTheSpread) {
   const auto run = runCli(

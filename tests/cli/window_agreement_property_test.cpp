@@ -109,7 +109,9 @@ void checkMethod(MethodId id, std::uint64_t seed, Branches& seen) {
     MemoryWindowSystem window;
     ASSERT_TRUE(window.openWindow(m.window));
     for (std::size_t k = 0; k < m.inputs.size(); ++k) {
-      if (values[k]) ASSERT_TRUE(window.type(m.window, m.inputs[k].box, *values[k]));
+      if (values[k]) {
+        ASSERT_TRUE(window.type(m.window, m.inputs[k].box, *values[k]));
+      }
     }
     ASSERT_TRUE(window.click(m.window, "按钮1"));
 
