@@ -73,7 +73,9 @@ bool CsvReader::start() {
 bool CsvReader::decode(std::string_view raw, std::uint64_t firstLine, std::string& out) {
   out.clear();
   const bool gbk = encoding_ == FileEncoding::Gbk;
-  const std::size_t valid = gbk ? validGbkLength(raw) : validUtf8Length(raw);
+  std::size_t valid = gbk ? validGbkLength(raw) : validUtf8Length(raw);
+  // A NUL byte is text in neither encoding (and a sign of UTF-16).
+  valid = std::min(valid, raw.find('\0'));
   if (valid != raw.size()) {
     const auto lines =
         std::count(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(valid), '\n');

@@ -49,8 +49,17 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
   plan.mode_ = mode;
   plan.header_.assign(header.begin(), header.end());
   plan.methodColumn_ = columnOf(header, kMethodColumn);
+  // A name that feeds the calculation must be unambiguous; other columns,
+  // outputs of an earlier run among them, are copied whatever their names.
+  const auto feeds = [](const std::string& name) {
+    if (name == kMethodColumn) return true;
+    for (const MethodDefinition& m : allMethods()) {
+      if (inputIndex(m, name) >= 0) return true;
+    }
+    return false;
+  };
   for (std::size_t k = 0; k < header.size(); ++k) {
-    if (header[k].empty()) continue;
+    if (!feeds(header[k])) continue;
     if (std::find(header.begin() + static_cast<std::ptrdiff_t>(k) + 1, header.end(), header[k]) !=
         header.end()) {
       error = "表头中的列名重复：" + header[k];
