@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// The command-line program on Windows: the arguments arrive as UTF-16
+// (wmain) and become UTF-8; a console gets its text through WriteConsoleW,
+// a redirected output the UTF-8 bytes themselves.
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/floating_point_environment.h"
+#include "cli/command_line.h"
+
+namespace {
+
+using orvandel::cli::ByteSink;
+
+std::string toUtf8(const wchar_t* text) {
+  const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  if (length <= 1) return {};
+  std::string out(static_cast<std::size_t>(length - 1), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), length, nullptr, nullptr);
+  return out;
+}
+
+// A console handle takes UTF-16; anything else (a file, a pipe) the bytes.
+class ConsoleSink final : public ByteSink {
+ public:
+  explicit ConsoleSink(DWORD which) : handle_(GetStdHandle(which)) {
+    DWORD mode = 0;
+    console_ = GetConsoleMode(handle_, &mode) != 0;
+  }
+  ~ConsoleSink() override { flush(); }
+  bool write(std::string_view bytes) override {
+    buffer_ += bytes;
+    return buffer_.size() < (1u << 16) || flush();
+  }
+  bool flush() override {
+    if (!ok_ || buffer_.empty()) return ok_;
+    // Keep a UTF-8 sequence cut off at the end for the next write.
+    std::size_t end = buffer_.size();
+    std::size_t lead = end;
+    while (lead > 0 && end - lead < 4 && (buffer_[lead - 1] & 0xC0) == 0x80) --lead;
+    if (lead > 0 && (static_cast<unsigned char>(buffer_[lead - 1]) >= 0xC0)) {
+      const auto b = static_cast<unsigned char>(buffer_[lead - 1]);
+      const std::size_t need = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+      if (end - (lead - 1) < need) end = lead - 1;
+    }
+    const std::string_view text(buffer_.data(), end);
+    if (console_) {
+      const int wide = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0);
+      std::wstring utf16(static_cast<std::size_t>(wide), L'\0');
+      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf16.data(),
+                          wide);
+      DWORD written = 0;
+      ok_ = WriteConsoleW(handle_, utf16.data(), static_cast<DWORD>(utf16.size()), &written,
+                          nullptr) != 0;
+    } else {
+      DWORD written = 0;
+      ok_ = WriteFile(handle_, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) != 0 &&
+            written == text.size();
+    }
+    buffer_.erase(0, end);
+    return ok_;
+  }
+
+ private:
+  HANDLE handle_;
+  bool console_ = false;
+  bool ok_ = true;
+  std::string buffer_;
+};
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  orvandel::prepareFloatingPointEnvironment();
+  std::vector<std::string> args;
+  for (int k = 1; k < argc; ++k) args.push_back(toUtf8(argv[k]));
+  _setmode(_fileno(stdin), _O_BINARY);
+  ConsoleSink out(STD_OUTPUT_HANDLE);
+  ConsoleSink err(STD_ERROR_HANDLE);
+  orvandel::cli::FileSource in(stdin);
+  orvandel::cli::Console console{out, err, in};
+  return orvandel::cli::runCommandLine(args, console);
+}
