@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "floating_point_environment.h"
+#include "app/floating_point_environment.h"
 
 #include <cfenv>
 

@@ -20,13 +20,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "bench_report.h"
+#include "bench/bench_report.h"
 #include "core/formulas/cao_ruizhang_rise.h"
 #include "core/formulas/daubuisson_rise.h"
 #include "core/formulas/hydraulics_rise.h"
 #include "core/formulas/li_fujun_rise.h"
-#include "floor/plain_form.h"
-#include "paint_watch.h"
+#include "bench/floor/plain_form.h"
+#include "bench/paint_watch.h"
 #include "ui/calculators/cao_ruizhang_window.h"
 #include "ui/calculators/daubuisson_window.h"
 #include "ui/calculators/hydraulics_window.h"

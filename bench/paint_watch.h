@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QWidget>
 
-#include "bench_report.h"
+#include "bench/bench_report.h"
 
 namespace orvandel::bench {
 

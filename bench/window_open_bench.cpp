@@ -13,9 +13,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 
-#include "bench_report.h"
-#include "floor/plain_form.h"
-#include "paint_watch.h"
+#include "bench/bench_report.h"
+#include "bench/floor/plain_form.h"
+#include "bench/paint_watch.h"
 #include "ui/qt/qt_window_system.h"
 #include "ui/qt/top_level_window.h"
 #include "ui/shell/window_catalog.h"

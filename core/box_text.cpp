@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "box_text.h"
+#include "core/box_text.h"
 
 namespace orvandel {
 

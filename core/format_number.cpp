@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "format_number.h"
+#include "core/format_number.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "ieee_arithmetic.h"
+#include "core/ieee_arithmetic.h"
 
 namespace orvandel {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ieee_arithmetic.h"
+#include "core/ieee_arithmetic.h"
 
 #include <algorithm>
 #include <bit>

@@ -22,7 +22,7 @@
 #include <map>
 #include <string>
 
-#include "picture_check.h"
+#include "bench/first_frame/picture_check.h"
 
 namespace {
 

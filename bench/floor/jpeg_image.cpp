@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "jpeg_image.h"
+#include "bench/floor/jpeg_image.h"
 
 #include <cstdio>
 

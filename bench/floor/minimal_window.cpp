@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "assets/picture_asset.h"
-#include "floor/jpeg_image.h"
+#include "bench/floor/jpeg_image.h"
 
 namespace {
 

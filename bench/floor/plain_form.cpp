@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "plain_form.h"
+#include "bench/floor/plain_form.h"
 
 #include <ranges>
 
@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "floor/jpeg_image.h"
+#include "bench/floor/jpeg_image.h"
 
 namespace orvandel::bench {
 

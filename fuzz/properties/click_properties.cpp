@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "click_properties.h"
+#include "fuzz/properties/click_properties.h"
 
 #include <algorithm>
 #include <map>

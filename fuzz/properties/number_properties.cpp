@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "number_properties.h"
+#include "fuzz/properties/number_properties.h"
 
 #include <bit>
 #include <cfloat>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "jpeg_decode.h"
+#include "tests/assets/jpeg_decode.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "jpeg_segments.h"
+#include "tests/assets/jpeg_segments.h"
 
 #include <algorithm>
 

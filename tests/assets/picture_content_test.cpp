@@ -2,8 +2,8 @@
 // Every picture decodes cleanly, and the facts the windows rely on hold.
 #include <gtest/gtest.h>
 
-#include "asset_files.h"
-#include "jpeg_decode.h"
+#include "tests/assets/asset_files.h"
+#include "tests/assets/jpeg_decode.h"
 
 namespace orvandel::asset_tests {
 namespace {

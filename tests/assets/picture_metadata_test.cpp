@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "asset_files.h"
-#include "jpeg_segments.h"
+#include "tests/assets/asset_files.h"
+#include "tests/assets/jpeg_segments.h"
 
 namespace orvandel::asset_tests {
 namespace {

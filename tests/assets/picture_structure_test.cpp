@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "asset_files.h"
-#include "jpeg_segments.h"
+#include "tests/assets/asset_files.h"
+#include "tests/assets/jpeg_segments.h"
 
 namespace orvandel::asset_tests {
 namespace {

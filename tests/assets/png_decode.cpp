@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "png_decode.h"
+#include "tests/assets/png_decode.h"
 
 #include <algorithm>
 #include <cstdlib>

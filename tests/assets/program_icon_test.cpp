@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "asset_files.h"
-#include "png_decode.h"
+#include "tests/assets/asset_files.h"
+#include "tests/assets/png_decode.h"
 
 namespace orvandel::asset_tests {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window_definition.h"
+#include "ui/model/window_definition.h"
 
 namespace orvandel {
 

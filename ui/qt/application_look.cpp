@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "application_look.h"
+#include "ui/qt/application_look.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -7,10 +7,10 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
-#include "classic_colours.h"
-#include "font_faces.h"
-#include "program_icon.h"
-#include "window_accessibility.h"
+#include "ui/qt/classic_colours.h"
+#include "ui/qt/font_faces.h"
+#include "ui/qt/program_icon.h"
+#include "ui/qt/window_accessibility.h"
 
 namespace orvandel {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "caption_pairing.h"
+#include "ui/qt/caption_pairing.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "classic_colours.h"
+#include "ui/qt/classic_colours.h"
 
 namespace orvandel {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "client_area.h"
+#include "ui/qt/client_area.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "classic_colours.h"
-#include "picture_image.h"
+#include "ui/qt/classic_colours.h"
+#include "ui/qt/picture_image.h"
 
 namespace orvandel {
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "control_builder.h"
+#include "ui/qt/control_builder.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "caption_pairing.h"
-#include "font_faces.h"
-#include "multi_line_edit_box.h"
-#include "picture_box.h"
-#include "qt_text.h"
-#include "single_line_edit_box.h"
+#include "ui/qt/caption_pairing.h"
+#include "ui/qt/font_faces.h"
+#include "ui/qt/multi_line_edit_box.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/qt_text.h"
+#include "ui/qt/single_line_edit_box.h"
 
 namespace orvandel {
 

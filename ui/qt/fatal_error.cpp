@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "fatal_error.h"
+#include "ui/qt/fatal_error.h"
 
 #include <cstdlib>
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "qt_text.h"
+#include "ui/qt/qt_text.h"
 
 namespace orvandel {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "font_faces.h"
+#include "ui/qt/font_faces.h"
 
 #include <QFontDatabase>
 #include <QStringList>

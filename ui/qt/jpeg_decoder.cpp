@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "jpeg_decoder.h"
+#include "ui/qt/jpeg_decoder.h"
 
 #include <csetjmp>
 #include <cstddef>

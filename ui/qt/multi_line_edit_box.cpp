@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "multi_line_edit_box.h"
+#include "ui/qt/multi_line_edit_box.h"
 
 #include <QKeyEvent>
 #include <QTextOption>
 
-#include "classic_colours.h"
-#include "font_faces.h"
-#include "qt_text.h"
+#include "ui/qt/classic_colours.h"
+#include "ui/qt/font_faces.h"
+#include "ui/qt/qt_text.h"
 
 namespace orvandel {
 

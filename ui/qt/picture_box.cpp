@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "picture_box.h"
+#include "ui/qt/picture_box.h"
 
 #include <QPainter>
 #include <qdrawutil.h>
 
-#include "classic_colours.h"
-#include "picture_image.h"
+#include "ui/qt/classic_colours.h"
+#include "ui/qt/picture_image.h"
 
 namespace orvandel {
 

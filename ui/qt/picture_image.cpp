@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture_image.h"
+#include "ui/qt/picture_image.h"
 
 #include <cstring>
 #include <functional>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "jpeg_decoder.h"
+#include "ui/qt/jpeg_decoder.h"
 
 namespace orvandel {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "program_icon.h"
+#include "ui/qt/program_icon.h"
 
 #include <QCoreApplication>
 #include <QPixmap>

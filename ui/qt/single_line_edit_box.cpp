@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "single_line_edit_box.h"
+#include "ui/qt/single_line_edit_box.h"
 
 #include <climits>
 
 #include <QPainter>
 #include <qdrawutil.h>
 
-#include "classic_colours.h"
-#include "font_faces.h"
-#include "qt_text.h"
+#include "ui/qt/classic_colours.h"
+#include "ui/qt/font_faces.h"
+#include "ui/qt/qt_text.h"
 
 namespace orvandel {
 

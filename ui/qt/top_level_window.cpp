@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "top_level_window.h"
+#include "ui/qt/top_level_window.h"
 
 #include <algorithm>
 #include <ranges>
@@ -13,13 +13,13 @@
 #include <QWindow>
 #include <qdrawutil.h>
 
-#include "classic_colours.h"
-#include "client_area.h"
-#include "control_builder.h"
-#include "multi_line_edit_box.h"
-#include "program_icon.h"
-#include "qt_text.h"
-#include "single_line_edit_box.h"
+#include "ui/qt/classic_colours.h"
+#include "ui/qt/client_area.h"
+#include "ui/qt/control_builder.h"
+#include "ui/qt/multi_line_edit_box.h"
+#include "ui/qt/program_icon.h"
+#include "ui/qt/qt_text.h"
+#include "ui/qt/single_line_edit_box.h"
 
 namespace orvandel {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "window_accessibility.h"
+#include "ui/qt/window_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "top_level_window.h"
+#include "ui/qt/top_level_window.h"
 
 namespace orvandel {
 

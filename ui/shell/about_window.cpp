@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "about_window.h"
+#include "ui/shell/about_window.h"
 
 // The contact values are set when the program is built (see README.md).
-#include "readme_contact.h"
+#include "ui/shell/readme_contact.h"
 
 namespace orvandel::shell {
 

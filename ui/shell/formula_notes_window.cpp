@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "formula_notes_window.h"
+#include "ui/shell/formula_notes_window.h"
 
 namespace orvandel::shell {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "main_window.h"
+#include "ui/shell/main_window.h"
 
 namespace orvandel::shell {
 

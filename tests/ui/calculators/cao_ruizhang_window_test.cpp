@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "calculator_fixture.h"
+#include "tests/ui/calculators/calculator_fixture.h"
 #include "ui/calculators/cao_ruizhang_window.h"
 
 namespace orvandel::testing {

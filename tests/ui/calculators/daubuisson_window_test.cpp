@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "calculator_fixture.h"
+#include "tests/ui/calculators/calculator_fixture.h"
 
 namespace orvandel::testing {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "calculator_fixture.h"
+#include "tests/ui/calculators/calculator_fixture.h"
 #include "ui/calculators/li_fujun_window.h"
 
 namespace orvandel::testing {

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "qt_window_test.h"
+#include "tests/ui/qt/qt_window_test.h"
 #include "ui/calculators/area_check.h"
 #include "ui/calculators/calculators.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "message_box_watchdog.h"
+#include "tests/ui/qt/message_box_watchdog.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "message_box_watchdog.h"
+#include "tests/ui/qt/message_box_watchdog.h"
 #include "ui/model/window_definition.h"
 #include "ui/qt/client_area.h"
 #include "ui/qt/qt_text.h"

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "qt_window_test.h"
+#include "tests/ui/qt/qt_window_test.h"
 #include "ui/calculators/calculator_boxes.h"
 #include "ui/calculators/daubuisson_window.h"
 

@@ -4,7 +4,7 @@
 // where a picture cannot be decoded.
 #include <QImage>
 
-#include "qt_window_test.h"
+#include "tests/ui/qt/qt_window_test.h"
 #include "ui/qt/classic_colours.h"
 #include "ui/qt/picture_box.h"
 #include "ui/qt/picture_image.h"

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "qt_window_test.h"
+#include "tests/ui/qt/qt_window_test.h"
 #include "ui/qt/caption_pairing.h"
 #include "ui/qt/classic_colours.h"
 #include "ui/qt/picture_box.h"

@@ -4,7 +4,7 @@
 // the heap; the memory benchmark checks the resident set).
 #include <QApplication>
 
-#include "qt_window_test.h"
+#include "tests/ui/qt/qt_window_test.h"
 #include "ui/shell/window_catalog.h"
 
 namespace orvandel::testing {
