@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "parse_number.h"
+#include "core/parse_number.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace orvandel {
 
@@ -114,6 +115,117 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// The sign and the digits of a number, the way they were read: significant
+// digits (leading zeros dropped) and the decimal exponent of the point after
+// them, so that the value is ±0.digits × 10^pointExponent.
+struct Mantissa {
+  bool negative = false;
+  char digits[kKeptDigits];
+  std::size_t kept = 0;
+  std::uint64_t leading = 0;  // the first digits as an integer, while they fit
+  bool sticky = false;        // a non-zero digit beyond the kept ones
+  bool anyDigit = false;
+  std::int64_t pointExponent = 0;
+
+  void take(char c, bool beforePoint) {
+    anyDigit = true;
+    if (kept == 0 && c == '0') {
+      if (!beforePoint) --pointExponent;
+      return;
+    }
+    if (beforePoint) ++pointExponent;
+    if (kept < kKeptDigits) {
+      if (kept < 19) leading = leading * 10 + static_cast<std::uint64_t>(c - '0');
+      digits[kept++] = c;
+    } else if (c != '0') {
+      sticky = true;
+    }
+  }
+};
+
+// "[sign] digits [. digits]" from the reader's position. "5." is a number;
+// "." alone is not, and neither is "-." before digits.
+Mantissa readMantissa(FoldedReader& in) {
+  Mantissa m;
+  if (in.peek() == '+' || in.peek() == '-') {
+    m.negative = in.peek() == '-';
+    in.next();
+  }
+  while (isDigit(in.peek())) {
+    m.take(in.peek(), true);
+    in.next();
+  }
+  if (in.peek() == '.') {
+    in.next();
+    while (isDigit(in.peek())) {
+      m.take(in.peek(), false);
+      in.next();
+    }
+  }
+  return m;
+}
+
+// The exponent after the mantissa, 0 when there is none. It counts only with
+// at least one digit after its letter and optional sign. Reading stops at the
+// first character that cannot extend the prefix, so the letter and sign are
+// looked at on a copy of the reader.
+std::int64_t readExponent(const FoldedReader& in) {
+  const char letter = in.peek();
+  if (letter != 'e' && letter != 'E' && letter != 'd' && letter != 'D') return 0;
+  FoldedReader probe = in;
+  probe.next();
+  bool negative = false;
+  if (probe.peek() == '+' || probe.peek() == '-') {
+    negative = probe.peek() == '-';
+    probe.next();
+  }
+  constexpr std::int64_t kCap = 1'000'000'000;  // far beyond any double
+  std::int64_t exponent = 0;
+  while (isDigit(probe.peek())) {
+    if (exponent < kCap) exponent = exponent * 10 + (probe.peek() - '0');
+    probe.next();
+  }
+  return negative ? -exponent : exponent;
+}
+
+double signedZero(bool negative) { return negative ? -0.0 : 0.0; }
+
+double signedInfinity(bool negative) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  return negative ? -kInfinity : kInfinity;
+}
+
+// Up to 15 digits times an exact power of ten is one correctly rounded
+// operation on exact operands; nothing when the number is not of that kind.
+std::optional<double> exactProduct(const Mantissa& m, std::int64_t scale) {
+  const std::int64_t power = scale - static_cast<std::int64_t>(m.kept);
+  if (m.kept > 15 || power < -22 || power > 22) return std::nullopt;
+  const auto digits = static_cast<double>(m.leading);
+  const double value =
+      power >= 0 ? digits * kExactPowersOfTen[power] : digits / kExactPowersOfTen[-power];
+  return m.negative ? -value : value;
+}
+
+// Any other number, through std::from_chars on "-0.<digits>e<scale>".
+double correctlyRounded(const Mantissa& m, std::int64_t scale) {
+  char buffer[kKeptDigits + 32];
+  char* p = buffer;
+  if (m.negative) *p++ = '-';
+  *p++ = '0';
+  *p++ = '.';
+  for (std::size_t k = 0; k < m.kept; ++k) *p++ = m.digits[k];
+  if (m.sticky) *p++ = '1';
+  *p++ = 'e';
+  p = std::to_chars(p, buffer + sizeof buffer, scale).ptr;
+
+  double value = 0.0;
+  const auto result = std::from_chars(buffer, p, value, std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range) {
+    return scale > 0 ? signedInfinity(m.negative) : signedZero(m.negative);
+  }
+  return value;
+}
+
 }  // namespace
 
 std::string foldFullWidth(std::string_view text) {
@@ -136,100 +248,16 @@ std::string foldFullWidth(std::string_view text) {
 double parseNumber(std::string_view text) {
   FoldedReader in(text);
   while (isBlank(in.peek())) in.next();
+  const Mantissa mantissa = readMantissa(in);
+  if (!mantissa.anyDigit) return 0.0;
+  const std::int64_t exponent = readExponent(in);
 
-  bool negative = false;
-  if (in.peek() == '+' || in.peek() == '-') {
-    negative = in.peek() == '-';
-    in.next();
-  }
-
-  // Significant digits (leading zeros dropped) and the decimal exponent of
-  // the point after them, so that the value is 0.digits × 10^pointExponent.
-  char digits[kKeptDigits + 2];
-  std::size_t kept = 0;
-  std::uint64_t leading = 0;  // the first digits as an integer, while they fit
-  bool sticky = false;  // a non-zero digit beyond the kept ones
-  bool anyDigit = false;
-  std::int64_t pointExponent = 0;
-  auto takeDigit = [&](char c, bool beforePoint) {
-    anyDigit = true;
-    if (kept == 0 && c == '0') {
-      if (!beforePoint) --pointExponent;
-      return;
-    }
-    if (beforePoint) ++pointExponent;
-    if (kept < kKeptDigits) {
-      if (kept < 19) leading = leading * 10 + static_cast<std::uint64_t>(c - '0');
-      digits[kept++] = c;
-    } else if (c != '0') {
-      sticky = true;
-    }
-  };
-
-  while (isDigit(in.peek())) { takeDigit(in.peek(), true); in.next(); }
-  if (in.peek() == '.') {
-    // "5." is a number; "." alone is not, and neither is "-." before digits.
-    in.next();
-    while (isDigit(in.peek())) { takeDigit(in.peek(), false); in.next(); }
-  }
-  if (!anyDigit) return 0.0;
-
-  // An exponent counts only with at least one digit after its letter and
-  // optional sign. Reading stops at the first character that cannot extend
-  // the prefix, so the letter and sign are looked at without consuming the
-  // mantissa's end.
-  std::int64_t exponent = 0;
-  const char letter = in.peek();
-  if (letter == 'e' || letter == 'E' || letter == 'd' || letter == 'D') {
-    FoldedReader probe = in;
-    probe.next();
-    bool expNegative = false;
-    if (probe.peek() == '+' || probe.peek() == '-') {
-      expNegative = probe.peek() == '-';
-      probe.next();
-    }
-    if (isDigit(probe.peek())) {
-      constexpr std::int64_t kCap = 1'000'000'000;  // far beyond any double
-      while (isDigit(probe.peek())) {
-        if (exponent < kCap) exponent = exponent * 10 + (probe.peek() - '0');
-        probe.next();
-      }
-      if (expNegative) exponent = -exponent;
-    }
-  }
-
-  const double zero = negative ? -0.0 : 0.0;
-  if (kept == 0) return zero;  // only zeros
-  const double infinity = negative ? -std::numeric_limits<double>::infinity()
-                                   : std::numeric_limits<double>::infinity();
-  const std::int64_t scale = pointExponent + exponent;
-  if (scale > 400) return infinity;
-  if (scale < -400) return zero;
-
-  // Up to 15 digits times an exact power of ten is one correctly rounded
-  // operation on exact operands.
-  const std::int64_t power = scale - static_cast<std::int64_t>(kept);
-  if (kept <= 15 && power >= -22 && power <= 22) {
-    const double m = static_cast<double>(leading);
-    const double value = power >= 0 ? m * kExactPowersOfTen[power] : m / kExactPowersOfTen[-power];
-    return negative ? -value : value;
-  }
-
-  if (sticky) digits[kept++] = '1';
-  // "-0.<digits>e<scale>" for the conversion.
-  char buffer[kKeptDigits + 32];
-  char* p = buffer;
-  if (negative) *p++ = '-';
-  *p++ = '0';
-  *p++ = '.';
-  for (std::size_t k = 0; k < kept; ++k) *p++ = digits[k];
-  *p++ = 'e';
-  p = std::to_chars(p, buffer + sizeof buffer, scale).ptr;
-
-  double value = 0.0;
-  const auto result = std::from_chars(buffer, p, value, std::chars_format::general);
-  if (result.ec == std::errc::result_out_of_range) return scale > 0 ? infinity : zero;
-  return value;
+  if (mantissa.kept == 0) return signedZero(mantissa.negative);  // only zeros
+  const std::int64_t scale = mantissa.pointExponent + exponent;
+  if (scale > 400) return signedInfinity(mantissa.negative);
+  if (scale < -400) return signedZero(mantissa.negative);
+  if (const std::optional<double> exact = exactProduct(mantissa, scale)) return *exact;
+  return correctlyRounded(mantissa, scale);
 }
 
 }  // namespace orvandel

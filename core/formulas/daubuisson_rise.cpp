@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "daubuisson_rise.h"
+#include "core/formulas/daubuisson_rise.h"
 
-#include "stored_single.h"
+#include "core/formulas/stored_single.h"
 
 namespace orvandel {
 
 single daubuissonRise(single eta, single Vm, single V) {
-  const double vm2 = power(static_cast<double>(Vm), 2.0);
-  const double v2 = power(static_cast<double>(V), 2.0);
-  const double d = vm2 - v2;
-  const double p = static_cast<double>(eta) * d;
-  return detail::storeSingle(p);
+  // Each step is a double of its own so that every operation rounds to a
+  // double before the next one, in this order: the results depend on it.
+  const double vmSquared = power(static_cast<double>(Vm), 2.0);
+  const double vSquared = power(static_cast<double>(V), 2.0);
+  const double squaresDifference = vmSquared - vSquared;
+  const double rise = static_cast<double>(eta) * squaresDifference;
+  return detail::storeSingle(rise);
 }
 
 }  // namespace orvandel

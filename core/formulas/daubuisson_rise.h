@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "../ieee_arithmetic.h"
+#include "core/ieee_arithmetic.h"
 
 namespace orvandel {
 

@@ -1,21 +1,23 @@
 // SPDX-License-Identifier: MIT
-#include "hydraulics_rise.h"
+#include "core/formulas/hydraulics_rise.h"
 
-#include "../box_text.h"
-#include "../format_number.h"
-#include "stored_single.h"
+#include "core/box_text.h"
+#include "core/format_number.h"
+#include "core/formulas/stored_single.h"
 
 namespace orvandel {
 
 HydraulicsGuessLoop runHydraulicsGuessLoop(single alpha, single xi, single B, single V,
                                            single h, single sumB) {
+  // Each step is a double of its own so that every operation rounds to a
+  // double before the next one, in this order: the results depend on it.
   // The parts of the right-hand side that do not depend on the guess.
-  const double v2 = power(static_cast<double>(V), 2.0);
-  const double c1 = static_cast<double>(alpha) * v2;
-  const double c2 = c1 / detail::kTwoG;
-  const double w = static_cast<double>(xi) * static_cast<double>(sumB);
-  const double r1 = static_cast<double>(B) / w;
-  const double r1Squared = power(r1, 2.0);
+  const double vSquared = power(static_cast<double>(V), 2.0);
+  const double alphaVSquared = static_cast<double>(alpha) * vSquared;
+  const double velocityHead = alphaVSquared / detail::kTwoG;
+  const double contractedWidth = static_cast<double>(xi) * static_cast<double>(sumB);
+  const double widthRatio = static_cast<double>(B) / contractedWidth;
+  const double widthRatioSquared = power(widthRatio, 2.0);
   const double depth = static_cast<double>(h);
 
   HydraulicsGuessLoop loop;
@@ -26,12 +28,12 @@ HydraulicsGuessLoop runHydraulicsGuessLoop(single alpha, single xi, single B, si
     // would repeat this one, so its estimate is the loop's result.
     if (loop.passes > 0 && next == guess) break;
     guess = next;
-    const double d = depth + static_cast<double>(guess);
-    const double r2 = depth / d;
-    const double r2Squared = power(r2, 2.0);
-    const double k = r1Squared - r2Squared;
-    const double e = c2 * k;
-    loop.estimate = detail::storeSingle(e);
+    const double raisedDepth = depth + static_cast<double>(guess);
+    const double depthRatio = depth / raisedDepth;
+    const double depthRatioSquared = power(depthRatio, 2.0);
+    const double bracket = widthRatioSquared - depthRatioSquared;
+    const double estimate = velocityHead * bracket;
+    loop.estimate = detail::storeSingle(estimate);
     loop.lastGuess = guess;
     ++loop.passes;
   }

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "../ieee_arithmetic.h"
+#include "core/ieee_arithmetic.h"
 
 namespace orvandel {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "li_fujun_rise.h"
+#include "core/formulas/li_fujun_rise.h"
 
-#include "stored_single.h"
+#include "core/formulas/stored_single.h"
 
 namespace orvandel {
 
@@ -13,16 +13,18 @@ LiFujunResult liFujunRise(single Q, single Aj, single A0m) {
   r.V0m = storeSingle(static_cast<double>(Q) / static_cast<double>(A0m));
   r.R = storeSingle(static_cast<double>(r.Vm) / static_cast<double>(r.V0m));
 
-  const double d = static_cast<double>(r.R) - 1.0;
-  const double s = squareRoot(d);
-  const double f = 1.82 / s;
+  // Each step is a double of its own so that every operation rounds to a
+  // double before the next one, in this order: the results depend on it.
+  const double ratioExcess = static_cast<double>(r.R) - 1.0;
+  const double rootOfExcess = squareRoot(ratioExcess);
+  const double factor = 1.82 / rootOfExcess;
 
-  const double w1 = power(static_cast<double>(r.Vm), 2.0);
-  const double k1 = static_cast<double>(r.K) * w1;
-  const double w2 = power(static_cast<double>(r.V0m), 2.0);
-  const double x = k1 - w2;
-  const double y = f * x;
-  r.deltaZ = storeSingle(y / detail::kTwoG);
+  const double vmSquared = power(static_cast<double>(r.Vm), 2.0);
+  const double reducedVmSquared = static_cast<double>(r.K) * vmSquared;
+  const double v0mSquared = power(static_cast<double>(r.V0m), 2.0);
+  const double difference = reducedVmSquared - v0mSquared;
+  const double product = factor * difference;
+  r.deltaZ = storeSingle(product / detail::kTwoG);
   return r;
 }
 

@@ -12,9 +12,10 @@ namespace orvandel {
 inline constexpr std::string_view kAreaError = "无桥天然断面过流面积必定大于有桥时的过流面积";
 inline constexpr std::string_view kAreaErrorTitle = "错误！";
 
-// True when A0m exceeds Aj by more than the margin, as the doubles that
-// parsing gives; otherwise shows the area error owned by the window.
-bool naturalAreaExceedsBridgeArea(WindowOperations& ui, WindowKey window, std::string_view a0m,
-                                  std::string_view aj);
+// True when the natural area A0m exceeds the bridge area Aj by more than the
+// margin, as the doubles that parsing gives; otherwise shows the area error
+// owned by the window and gives false.
+bool checkAreasOrShowError(WindowOperations& ui, WindowKey window, std::string_view a0mText,
+                           std::string_view ajText);
 
 }  // namespace orvandel

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "calculator_boxes.h"
+#include "ui/calculators/calculator_boxes.h"
 
 #include "core/box_text.h"
 #include "core/format_number.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cao_ruizhang_window.h"
+#include "ui/calculators/cao_ruizhang_window.h"
 
 #include "core/formulas/cao_ruizhang_rise.h"
 #include "ui/calculators/area_check.h"
@@ -48,12 +48,13 @@ const WindowDefinition CaoRuizhangWindow{
 void onCalculateClicked(WindowOperations& ui) {
   const auto texts = readRequiredBoxes(ui, kKey, kInputBoxes);
   if (!texts) return;
-  const auto& [qp, aj, d50, a0m] = *texts;
-  if (!naturalAreaExceedsBridgeArea(ui, kKey, a0m, aj)) return;
-  const single A0m = inputSingle(a0m);
-  const CaoRuizhangResult r = caoRuizhangRise(inputSingle(qp), inputSingle(aj), inputSingle(d50), A0m);
+  const auto& [qpText, ajText, d50Text, a0mText] = *texts;
+  if (!checkAreasOrShowError(ui, kKey, a0mText, ajText)) return;
+  const single a0m = inputSingle(a0mText);
+  const CaoRuizhangResult r =
+      caoRuizhangRise(inputSingle(qpText), inputSingle(ajText), inputSingle(d50Text), a0m);
   // A0m is rewritten with its rounded value, so the next click reads that.
-  writeResults(ui, kKey, kOutputBoxes, {r.K, r.Kp, r.Vm, r.V0m, r.deltaZ, A0m});
+  writeResults(ui, kKey, kOutputBoxes, {r.K, r.Kp, r.Vm, r.V0m, r.deltaZ, a0m});
 }
 
 }  // namespace orvandel::cao_ruizhang

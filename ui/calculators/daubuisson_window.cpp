@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "daubuisson_window.h"
+#include "ui/calculators/daubuisson_window.h"
 
 #include "core/formulas/daubuisson_rise.h"
 #include "ui/calculators/calculator_boxes.h"
@@ -38,13 +38,13 @@ const WindowDefinition DaubuissonWindow{
 void onCalculateClicked(WindowOperations& ui) {
   const auto texts = readRequiredBoxes(ui, kKey, kInputBoxes);
   if (!texts) return;
-  const auto& [eta, vm, v] = *texts;
+  const auto& [etaText, vmText, vText] = *texts;
   // The test works on the unnarrowed doubles, the formula on singles.
-  if (!exceedsByMargin(vm, v)) {
+  if (!exceedsByMargin(vmText, vText)) {
     ui.showMessage(kVelocityError, kVelocityErrorTitle, kKey);
     return;
   }
-  const single deltaZ = daubuissonRise(inputSingle(eta), inputSingle(vm), inputSingle(v));
+  const single deltaZ = daubuissonRise(inputSingle(etaText), inputSingle(vmText), inputSingle(vText));
   writeResults(ui, kKey, kOutputBoxes, {deltaZ});
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "hydraulics_window.h"
+#include "ui/calculators/hydraulics_window.h"
 
 #include "core/formulas/hydraulics_rise.h"
 #include "ui/calculators/calculator_boxes.h"
@@ -53,9 +53,10 @@ void onCalculateClicked(WindowOperations& ui) {
   // 编辑框7 must be filled like the others but is never read as a number.
   const auto texts = readRequiredBoxes(ui, kKey, kInputBoxes);
   if (!texts) return;
-  const auto& t = *texts;
-  const single deltaZ = hydraulicsRise(inputSingle(t[0]), inputSingle(t[1]), inputSingle(t[2]),
-                                       inputSingle(t[3]), inputSingle(t[4]), inputSingle(t[5]));
+  const auto& [alphaText, xiText, bText, vText, hText, sumBText, gText] = *texts;
+  const single deltaZ =
+      hydraulicsRise(inputSingle(alphaText), inputSingle(xiText), inputSingle(bText),
+                     inputSingle(vText), inputSingle(hText), inputSingle(sumBText));
   writeResults(ui, kKey, kOutputBoxes, {deltaZ});
 }
 

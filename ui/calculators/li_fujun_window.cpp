@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "li_fujun_window.h"
+#include "ui/calculators/li_fujun_window.h"
 
 #include "core/formulas/li_fujun_rise.h"
 #include "ui/calculators/area_check.h"
@@ -47,11 +47,11 @@ const WindowDefinition LiFujunWindow{
 void onCalculateClicked(WindowOperations& ui) {
   const auto texts = readRequiredBoxes(ui, kKey, kInputBoxes);
   if (!texts) return;
-  const auto& [q, aj, a0m] = *texts;
-  if (!naturalAreaExceedsBridgeArea(ui, kKey, a0m, aj)) return;
-  const single A0m = inputSingle(a0m);
-  const LiFujunResult r = liFujunRise(inputSingle(q), inputSingle(aj), A0m);
-  writeResults(ui, kKey, kOutputBoxes, {r.R, r.K, r.Vm, r.V0m, r.deltaZ, A0m});
+  const auto& [qText, ajText, a0mText] = *texts;
+  if (!checkAreasOrShowError(ui, kKey, a0mText, ajText)) return;
+  const single a0m = inputSingle(a0mText);
+  const LiFujunResult r = liFujunRise(inputSingle(qText), inputSingle(ajText), a0m);
+  writeResults(ui, kKey, kOutputBoxes, {r.R, r.K, r.Vm, r.V0m, r.deltaZ, a0m});
 }
 
 }  // namespace orvandel::li_fujun

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "memory_window_system.h"
+#include "ui/memory/memory_window_system.h"
 
 #include <algorithm>
 
 namespace orvandel {
-
-namespace {
-constexpr std::string_view kWindowNotLoaded = "指定窗口尚未载入";
-}
 
 std::ostream& operator<<(std::ostream& out, const RecordedMessage& message) {
   out << "{\"" << message.text << "\", \"" << message.title << "\", ";

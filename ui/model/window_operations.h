@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "window_key.h"
+#include "ui/model/window_key.h"
 
 namespace orvandel {
 
@@ -37,6 +37,10 @@ class WindowOperations {
 
   static constexpr std::string_view kDefaultMessageTitle = "信息：";
 };
+
+// The fatal error of every window system when an operation names a window
+// that is not open.
+inline constexpr std::string_view kWindowNotLoaded = "指定窗口尚未载入";
 
 // Command routines of menu entries and click handlers of buttons.
 using WindowRoutine = void (*)(WindowOperations&);

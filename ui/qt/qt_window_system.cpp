@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "qt_window_system.h"
+#include "ui/qt/qt_window_system.h"
 
 #include <algorithm>
 #include <set>
@@ -9,16 +9,14 @@
 #include <QMessageBox>
 #include <QWindow>
 
-#include "application_look.h"
-#include "fatal_error.h"
-#include "qt_text.h"
-#include "top_level_window.h"
+#include "ui/qt/application_look.h"
+#include "ui/qt/fatal_error.h"
+#include "ui/qt/qt_text.h"
+#include "ui/qt/top_level_window.h"
 
 namespace orvandel {
 
 namespace {
-
-constexpr std::string_view kWindowNotLoaded = "指定窗口尚未载入";
 
 // What the toolkit would refuse: a window or control without area, and
 // controls that could not be told apart by name.
