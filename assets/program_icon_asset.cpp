@@ -16,11 +16,11 @@ using namespace embedded;
 
 namespace {
 const IconImage kIconImages[] = {
-    {16, bytes(program_icon_16_png, program_icon_16_png_size)},
-    {32, bytes(program_icon_32_png, program_icon_32_png_size)},
-    {48, bytes(program_icon_48_png, program_icon_48_png_size)},
-    {64, bytes(program_icon_64_png, program_icon_64_png_size)},
-    {128, bytes(program_icon_128_png, program_icon_128_png_size)},
+    {bytes(program_icon_16_png, program_icon_16_png_size)},
+    {bytes(program_icon_32_png, program_icon_32_png_size)},
+    {bytes(program_icon_48_png, program_icon_48_png_size)},
+    {bytes(program_icon_64_png, program_icon_64_png_size)},
+    {bytes(program_icon_128_png, program_icon_128_png_size)},
 };
 }  // namespace
 

@@ -9,12 +9,11 @@ namespace orvandel {
 
 // The program icon in each of its square sizes, as PNG files with alpha.
 struct IconImage {
-  int size;
   std::span<const unsigned char> png;
 };
 
 struct ProgramIconAsset {
-  std::span<const IconImage> images;  // 16, 32, 48, 64 and 128 pixels
+  std::span<const IconImage> images;  // 16, 32, 48, 64 and 128 pixels, in this order
 };
 
 extern const ProgramIconAsset ProgramIcon;

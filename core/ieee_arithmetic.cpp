@@ -12,7 +12,6 @@ std::uint64_t bitsOf(double x) { return std::bit_cast<std::uint64_t>(x); }
 std::uint32_t bitsOf(single x) { return std::bit_cast<std::uint32_t>(x); }
 
 double defaultNaN() { return std::bit_cast<double>(kDefaultNaNBits); }
-single defaultSingleNaN() { return std::bit_cast<single>(kDefaultSingleNaNBits); }
 bool isDefaultNaN(double x) { return bitsOf(x) == kDefaultNaNBits; }
 
 double canonicalNaN(double x) { return std::isnan(x) ? defaultNaN() : x; }

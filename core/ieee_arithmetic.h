@@ -18,7 +18,6 @@ inline constexpr std::uint64_t kDefaultNaNBits = 0xFFF8000000000000ULL;
 inline constexpr std::uint32_t kDefaultSingleNaNBits = 0xFFC00000U;
 
 double defaultNaN();
-single defaultSingleNaN();
 bool isDefaultNaN(double x);
 
 // Any NaN becomes the default NaN; other values pass unchanged. Formula

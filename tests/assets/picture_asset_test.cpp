@@ -43,10 +43,11 @@ TEST(PictureAssets, EachSaysWhatItShowsInItsOwnWords) {
 }
 
 TEST(ProgramIconAsset, EachSizeIsItsCommittedFile) {
-  ASSERT_EQ(ProgramIcon.images.size(), 5u);
-  for (const IconImage& image : ProgramIcon.images) {
-    const std::string name = "icon/program_icon_" + std::to_string(image.size) + ".png";
-    EXPECT_EQ(bytesOf(image.png), readFile(assetPath(name))) << name;
+  constexpr int kSizes[] = {16, 32, 48, 64, 128};
+  ASSERT_EQ(ProgramIcon.images.size(), std::size(kSizes));
+  for (std::size_t k = 0; k < std::size(kSizes); ++k) {
+    const std::string name = "icon/program_icon_" + std::to_string(kSizes[k]) + ".png";
+    EXPECT_EQ(bytesOf(ProgramIcon.images[k].png), readFile(assetPath(name))) << name;
   }
 }
 

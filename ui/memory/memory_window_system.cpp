@@ -15,7 +15,7 @@ std::ostream& operator<<(std::ostream& out, const RecordedMessage& message) {
   return out << "}";
 }
 
-MemoryWindowSystem::MemoryWindowSystem(Lookup lookup) : lookup_(std::move(lookup)) {}
+MemoryWindowSystem::MemoryWindowSystem(WindowLookup lookup) : lookup_(std::move(lookup)) {}
 
 MemoryWindowSystem::Instance* MemoryWindowSystem::find(WindowKey key) {
   for (auto& instance : open_) {
@@ -28,11 +28,10 @@ const MemoryWindowSystem::Instance* MemoryWindowSystem::find(WindowKey key) cons
   return const_cast<MemoryWindowSystem*>(this)->find(key);
 }
 
-bool MemoryWindowSystem::create(WindowKey key, bool modal) {
+void MemoryWindowSystem::create(WindowKey key, bool modal) {
   auto instance = std::make_unique<Instance>();
   instance->key = key;
   instance->definition = &lookup_(key);
-  instance->modal = modal;
   for (const ControlDefinition& control : instance->definition->controls) {
     if (control.kind == ControlKind::EditBox) {
       instance->texts.emplace(std::string(control.name), std::string(control.text));
@@ -45,7 +44,6 @@ bool MemoryWindowSystem::create(WindowKey key, bool modal) {
     }
   }
   open_.push_back(std::move(instance));
-  return true;
 }
 
 void MemoryWindowSystem::destroy(WindowKey key) {
@@ -64,12 +62,13 @@ void MemoryWindowSystem::fatal(std::string_view message) {
 
 bool MemoryWindowSystem::openWindow(WindowKey key) {
   if (find(key) != nullptr) return true;
-  return create(key, false);
+  create(key, false);
+  return true;
 }
 
 bool MemoryWindowSystem::openModal(WindowKey key) {
   if (find(key) != nullptr) return true;
-  if (!create(key, true)) return false;
+  create(key, true);
   if (modalSession_) modalSession_(*this, key);
   destroy(key);
   return true;

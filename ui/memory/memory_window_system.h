@@ -31,12 +31,11 @@ std::ostream& operator<<(std::ostream& out, const RecordedMessage& message);
 
 class MemoryWindowSystem final : public WindowOperations {
  public:
-  using Lookup = WindowLookup;
   // What the person does while a modal window is open; when it returns
   // without closing the window, the window is closed for it.
   using ModalSession = std::function<void(MemoryWindowSystem&, WindowKey)>;
 
-  explicit MemoryWindowSystem(Lookup lookup = windowDefinition);
+  explicit MemoryWindowSystem(WindowLookup lookup = windowDefinition);
 
   bool openWindow(WindowKey key) override;
   bool openModal(WindowKey key) override;
@@ -76,18 +75,17 @@ class MemoryWindowSystem final : public WindowOperations {
     const WindowDefinition* definition;
     std::map<std::string, std::string, std::less<>> texts;
     bool enabled = true;
-    bool modal = false;
     std::vector<WindowKey> disabledByMe;
     int writes = 0;
   };
 
   Instance* find(WindowKey key);
   const Instance* find(WindowKey key) const;
-  bool create(WindowKey key, bool modal);
+  void create(WindowKey key, bool modal);
   void destroy(WindowKey key);
   void fatal(std::string_view message);
 
-  Lookup lookup_;
+  WindowLookup lookup_;
   ModalSession modalSession_;
   std::function<void(MemoryWindowSystem&)> eventLoopSession_;
   std::vector<std::unique_ptr<Instance>> open_;  // stable while modal sessions nest

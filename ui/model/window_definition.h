@@ -20,7 +20,6 @@ struct Rgb {
 };
 inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kSilver{192, 192, 192};
-inline constexpr Rgb kBlack{0, 0, 0};
 
 enum class ControlKind { EditBox, Label, Button, PictureBox };
 enum class TextAlignment { Left, Centre };
@@ -72,8 +71,10 @@ struct WindowDefinition {
   BackgroundMode backgroundMode = BackgroundMode::None;
   std::span<const MenuItemDefinition> menu = {};
   std::span<const ControlDefinition> controls = {};  // stacking order, first on top
+  // Every window of the program closes on Esc, and every binding centres
+  // every window on the screen: the position 50, 50 is held by each
+  // definition, as the windows were drawn, and read by no binding.
   bool escCloses = true;
-  // Held by the definitions; every window is centred on the screen instead.
   int left = 50, top = 50;
 };
 

@@ -38,7 +38,7 @@ void bringToFront(TopLevelWindow& widget) {
 
 }  // namespace
 
-QtWindowSystem::QtWindowSystem(Lookup lookup) : lookup_(std::move(lookup)) {
+QtWindowSystem::QtWindowSystem(WindowLookup lookup) : lookup_(std::move(lookup)) {
   installApplicationLook();
 }
 

@@ -23,9 +23,8 @@ class TopLevelWindow;
 
 class QtWindowSystem final : public WindowOperations {
  public:
-  using Lookup = WindowLookup;
 
-  explicit QtWindowSystem(Lookup lookup = windowDefinition);
+  explicit QtWindowSystem(WindowLookup lookup = windowDefinition);
   ~QtWindowSystem() override;
   QtWindowSystem(const QtWindowSystem&) = delete;
   QtWindowSystem& operator=(const QtWindowSystem&) = delete;
@@ -53,7 +52,7 @@ class QtWindowSystem final : public WindowOperations {
   void closing(WindowKey key);
   TopLevelWindow& openWindowOrDie(WindowKey key);
 
-  Lookup lookup_;
+  WindowLookup lookup_;
   std::vector<std::unique_ptr<Instance>> open_;  // in opening order
   QPointer<QEventLoop> mainLoop_;
 };

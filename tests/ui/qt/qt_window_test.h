@@ -32,7 +32,7 @@ class QtWindowTest : public ::testing::Test {
     EXPECT_EQ(watchdog_.stillExpected(), 0) << "an expected message box did not appear";
   }
 
-  void makeSystem(QtWindowSystem::Lookup lookup) {
+  void makeSystem(WindowLookup lookup) {
     system_.reset();
     system_ = std::make_unique<QtWindowSystem>(std::move(lookup));
   }
