@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/ieee_arithmetic.h"
+#include "tests/support/random_inputs.h"
 
 namespace orvandel {
 namespace {
@@ -111,12 +112,9 @@ TEST(FormatNumber, FloatRoundsTheExactSingleHalfAwayFromZero) {
 
 // Grammar of every text the formats write, over a spread of bit patterns.
 TEST(FormatNumber, TextsKeepTheirGrammar) {
-  std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+  testing::RandomInputs random(0x9E3779B97F4A7C15ULL);
   for (int k = 0; k < 200000; ++k) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    const double x = std::bit_cast<double>(state);
+    const double x = random.anyDouble();
     for (const std::string& t : {formatDouble(x), formatFloat(static_cast<single>(x))}) {
       if (t.find('#') != std::string::npos) {
         EXPECT_TRUE(t == "1.#INF" || t == "-1.#INF" || t == "-1.#IND" || t == "1.#QNAN" ||

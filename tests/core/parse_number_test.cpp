@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/ieee_arithmetic.h"
+#include "tests/support/random_inputs.h"
 
 namespace orvandel {
 namespace {
@@ -115,14 +116,12 @@ TEST(ParseNumber, RoundsLongMantissasCorrectly) {
 // Every double written with enough digits reads back as itself, through the
 // short exact path and the general one alike.
 TEST(ParseNumber, ReadsBackEveryDoubleWrittenInFull) {
-  std::uint64_t state = 0x2545F4914F6CDD1DULL;
+  testing::RandomInputs random(0x2545F4914F6CDD1DULL);
   for (int k = 0; k < 200000; ++k) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    double x = std::bit_cast<double>(state);
+    const std::uint64_t bits = random.next();
+    double x = std::bit_cast<double>(bits);
     if (!std::isfinite(x)) continue;
-    if (k % 2 == 0) x = std::ldexp(static_cast<double>(state >> 40), static_cast<int>(state % 60) - 40);
+    if (k % 2 == 0) x = std::ldexp(static_cast<double>(bits >> 40), static_cast<int>(bits % 60) - 40);
     char buffer[64];
     for (const auto format : {std::chars_format::general, std::chars_format::scientific}) {
       const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, format).ptr;

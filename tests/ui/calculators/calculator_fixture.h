@@ -54,4 +54,9 @@ inline RecordedMessage emptyInputWarning(WindowKey owner) {
   return {"参数不能为空，请将参数输入完整再点击计算", "警告！！！", owner};
 }
 
+// The two calculators that compare A0m with Aj show this one.
+inline RecordedMessage areaError(WindowKey owner) {
+  return {"无桥天然断面过流面积必定大于有桥时的过流面积", "错误！", owner};
+}
+
 }  // namespace orvandel::testing

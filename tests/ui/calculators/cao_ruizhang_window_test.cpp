@@ -10,34 +10,43 @@ namespace orvandel::testing {
 namespace {
 
 constexpr WindowKey kKey = cao_ruizhang::kBoxes.key;
-const RecordedMessage kAreaError{"无桥天然断面过流面积必定大于有桥时的过流面积", "错误！", kKey};
 using cao_ruizhang::kOutputBoxes;
 
 struct Row {
+  const char* name;
   const char *Qp, *Aj, *D50, *A0m;
   const char *K, *Kp, *Vm, *V0m, *dz, *a0m;
 };
 
 TEST(CaoRuizhangWindow, ClickWritesEveryDerivedQuantity) {
   const Row rows[] = {
-      {"1500", "300", "2", "450", "2.828", "0.922", "4.612", "3.075", "1.704", "450"},
-      {"850", "180", "0.5", "260", "3", "0.894", "4.22", "2.922", "1.418", "260"},
-      {"100", "50", "1", "60", "4.472", "0.909", "1.818", "1.515", "0.23", "60"},
-      {"3200", "520.5", "20", "700.25", "3.403", "0.955", "5.87", "4.363", "2.675", "700.25"},
-      {"1500", "300", "2", "300.0000002", "1.#INF", "0.922", "4.612", "4.612", "-1.#IND", "300"},
-      {"1500", "300", "2", "300.01", "346.09", "0.922", "4.612", "4.612", "0.025", "300.01"},
-      {"1500", "0", "2", "450", "0", "0.922", "1.#INF", "3.075", "-1.#IND", "450"},
-      {"1500", "-300", "2", "450", "-1.#IND", "0.922", "-4.612", "3.075", "-1.#IND", "450"},
-      {"1500", "300", "0", "450", "-1.#IND", "0", "0", "0", "-1.#IND", "450"},
-      {"1500", "300", "-2", "450", "-1.#IND", "-1.#IND", "-1.#IND", "-1.#IND", "-1.#IND", "450"},
-      {"abc", "300", "2", "450", "-1.#IND", "0.922", "0", "0", "-1.#IND", "450"},
-      {"0", "300", "2", "450", "-1.#IND", "0.922", "0", "0", "-1.#IND", "450"},
-      {"1500", "300", "2", "450.12345", "2.827", "0.922", "4.612", "3.074", "1.704", "450.123"},
-      {"1500", "1e-10", "2", "450", "0", "0.922", "1.383649404518e+013", "3.075",
+      {"first example",
+       "1500", "300", "2", "450", "2.828", "0.922", "4.612", "3.075", "1.704", "450"},
+      {"second example", "850", "180", "0.5", "260", "3", "0.894", "4.22", "2.922", "1.418", "260"},
+      {"third example", "100", "50", "1", "60", "4.472", "0.909", "1.818", "1.515", "0.23", "60"},
+      {"fourth example",
+       "3200", "520.5", "20", "700.25", "3.403", "0.955", "5.87", "4.363", "2.675", "700.25"},
+      {"areas just apart: K infinite, rise -1.#IND",
+       "1500", "300", "2", "300.0000002", "1.#INF", "0.922", "4.612", "4.612", "-1.#IND", "300"},
+      {"areas close: K large",
+       "1500", "300", "2", "300.01", "346.09", "0.922", "4.612", "4.612", "0.025", "300.01"},
+      {"no bridge area: Vm infinite",
+       "1500", "0", "2", "450", "0", "0.922", "1.#INF", "3.075", "-1.#IND", "450"},
+      {"negative bridge area",
+       "1500", "-300", "2", "450", "-1.#IND", "0.922", "-4.612", "3.075", "-1.#IND", "450"},
+      {"D50 zero: Kp zero", "1500", "300", "0", "450", "-1.#IND", "0", "0", "0", "-1.#IND", "450"},
+      {"negative D50: every value -1.#IND",
+       "1500", "300", "-2", "450", "-1.#IND", "-1.#IND", "-1.#IND", "-1.#IND", "-1.#IND", "450"},
+      {"Qp reads as 0", "abc", "300", "2", "450", "-1.#IND", "0.922", "0", "0", "-1.#IND", "450"},
+      {"Qp zero", "0", "300", "2", "450", "-1.#IND", "0.922", "0", "0", "-1.#IND", "450"},
+      {"A0m rewritten rounded",
+       "1500", "300", "2", "450.12345", "2.827", "0.922", "4.612", "3.074", "1.704", "450.123"},
+      {"tiny bridge area: 13-digit results",
+       "1500", "1e-10", "2", "450", "0", "0.922", "1.383649404518e+013", "3.075",
        "9.199768270985e+018", "450"},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(row.Qp) + " " + row.Aj + " " + row.D50 + " " + row.A0m);
+    SCOPED_TRACE(row.name);
     CalculatorWindow window(kKey);
     window.fill({{"编辑框3", row.Qp}, {"编辑框4", row.Aj}, {"编辑框5", row.D50}, {"编辑框9", row.A0m}});
     window.calculate();
@@ -62,17 +71,21 @@ TEST(CaoRuizhangWindow, SecondClickOnTheRoundedAreaWritesTheSameTexts) {
 }
 
 TEST(CaoRuizhangWindow, FailedChecksShowOneMessageAndWriteNothing) {
-  const struct { const char *Qp, *Aj, *D50, *A0m; RecordedMessage message; } rows[] = {
-      {"1500", "300", "", "450", emptyInputWarning(kKey)},
-      {"", "300", "", "450", emptyInputWarning(kKey)},
-      {"1500", "300", "2", "", emptyInputWarning(kKey)},
-      {"1500", "300", "2", "300", kAreaError},
-      {"1500", "300", "2", "300.00000001", kAreaError},
-      {"1500", "300", "2", "200", kAreaError},
-      {"1500", "1e400", "2", "1e400", kAreaError},  // ∞ − ∞ is no number
+  const struct {
+    const char* name;
+    const char *Qp, *Aj, *D50, *A0m;
+    RecordedMessage message;
+  } rows[] = {
+      {"D50 empty", "1500", "300", "", "450", emptyInputWarning(kKey)},
+      {"two empty boxes, one warning", "", "300", "", "450", emptyInputWarning(kKey)},
+      {"A0m empty", "1500", "300", "2", "", emptyInputWarning(kKey)},
+      {"equal areas", "1500", "300", "2", "300", areaError(kKey)},
+      {"A0m above Aj by less than the margin", "1500", "300", "2", "300.00000001", areaError(kKey)},
+      {"A0m below Aj", "1500", "300", "2", "200", areaError(kKey)},
+      {"infinite areas: ∞ − ∞ is no number", "1500", "1e400", "2", "1e400", areaError(kKey)},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(std::string(row.Qp) + " " + row.Aj + " " + row.D50 + " " + row.A0m);
+    SCOPED_TRACE(row.name);
     CalculatorWindow window(kKey);
     window.fill({{"编辑框3", row.Qp}, {"编辑框4", row.Aj}, {"编辑框5", row.D50}, {"编辑框9", row.A0m}});
     window.calculate();

@@ -28,13 +28,8 @@ class CalculatorClicksTest : public QtWindowTest {
     EXPECT_NE(edit, nullptr) << name;
     return edit;
   }
-  void type(TopLevelWindow* window, const Texts& texts) {
-    for (const auto& [name, text] : texts) {
-      QLineEdit* edit = box(window, name);
-      edit->selectAll();
-      edit->del();
-      QTest::keyClicks(edit, QString::fromUtf8(text.c_str()));
-    }
+  void typeEach(TopLevelWindow* window, const Texts& texts) {
+    for (const auto& [name, text] : texts) type(window, name, text);
   }
 };
 
@@ -62,7 +57,7 @@ TEST_F(CalculatorClicksTest, ClickWritesEveryOutputBox) {
     }
     TopLevelWindow* window = open(c.window);
     ASSERT_NE(window, nullptr);
-    type(window, c.typed);
+    typeEach(window, c.typed);
     click(control(window, "按钮1"));
     for (const auto& [name, text] : c.shown) {
       EXPECT_EQ(box(window, name)->text().toStdString(), text) << name;
@@ -77,8 +72,8 @@ TEST_F(CalculatorClicksTest, AreaErrorIsOneBoxTitledWithItsOwnTitle) {
     SCOPED_TRACE(std::string(windowKeyName(key)));
     TopLevelWindow* window = open(key);
     ASSERT_NE(window, nullptr);
-    type(window, {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框9", "300"}});
-    if (key == WindowKey::CaoRuizhangWindow) type(window, {{"编辑框5", "2"}});
+    typeEach(window, {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框9", "300"}});
+    if (key == WindowKey::CaoRuizhangWindow) typeEach(window, {{"编辑框5", "2"}});
     const std::size_t seen = watchdog_.seen().size();
     watchdog_.expect();
     click(control(window, "按钮1"));

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -74,6 +75,15 @@ class QtWindowTest : public ::testing::Test {
   template <typename Widget = QWidget>
   static Widget* control(TopLevelWindow* window, std::string_view name) {
     return window->clientArea()->findChild<Widget*>(toQString(name), Qt::FindDirectChildrenOnly);
+  }
+
+  // Replaces the text of an edit box by typing it, as a person would.
+  static void type(TopLevelWindow* window, std::string_view box, std::string_view text) {
+    auto* edit = control<QLineEdit>(window, box);
+    ASSERT_NE(edit, nullptr) << box;
+    edit->selectAll();
+    edit->del();
+    QTest::keyClicks(edit, toQString(text));
   }
 
   static void click(QWidget* widget) {

@@ -20,13 +20,6 @@ constexpr WindowKey kDaubuisson = WindowKey::DaubuissonWindow;
 
 class WindowBehaviourTest : public QtWindowTest {
  protected:
-  void type(TopLevelWindow* window, std::string_view box, const char* text) {
-    auto* edit = control<QLineEdit>(window, box);
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    edit->del();
-    QTest::keyClicks(edit, QString::fromUtf8(text));
-  }
   QString result(TopLevelWindow* window) { return control<QLineEdit>(window, "编辑框8")->text(); }
 };
 
