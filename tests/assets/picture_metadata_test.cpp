@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/assets/asset_files.h"
-#include "tests/assets/jpeg_segments.h"
+#include "tests/assets/jpeg_decode.h"
 
 namespace orvandel::asset_tests {
 namespace {
@@ -30,9 +30,9 @@ std::uint32_t bigEndian32(const std::uint8_t* p) {
 class BackgroundMetadata : public ::testing::TestWithParam<PictureFile> {
 protected:
     void SetUp() override {
-        auto parsed = readSegments(readFile(assetPath(GetParam().name)));
-        ASSERT_TRUE(parsed) << "not a well-formed JPEG stream";
-        segments = std::move(*parsed);
+        HeaderResult read = readJpegHeader(readFile(assetPath(GetParam().name)));
+        ASSERT_TRUE(read.header) << "not a well-formed JPEG stream: " << read.error;
+        segments = std::move(read.header->segments);
     }
 
     std::vector<const JpegSegment*> find(std::uint8_t marker, std::string_view signature) const {
@@ -100,13 +100,12 @@ TEST_P(BackgroundMetadata, EmbedsOneCompleteSrgbProfile) {
 }
 
 TEST_P(BackgroundMetadata, MetadataPrecedesTheFrame) {
-    std::size_t lastApp = 0, frame = 0;
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        if (segments[i].marker >= 0xE0 && segments[i].marker <= 0xEF) lastApp = i;
-        if (isFrameMarker(segments[i].marker) && frame == 0) frame = i;
+    ASSERT_FALSE(segments.empty());
+    for (const JpegSegment& s : segments) {
+        if (s.marker >= 0xE0 && s.marker <= 0xEF) {
+            EXPECT_FALSE(s.afterFrame) << "APP" << s.marker - 0xE0;
+        }
     }
-    ASSERT_GT(frame, 0u);
-    EXPECT_LT(lastApp, frame);
 }
 
 std::vector<PictureFile> backgrounds() {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Frame and JFIF facts of every committed picture, read from its segments.
+// Frame and JFIF facts of every committed picture, as libjpeg reads its header.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "tests/assets/asset_files.h"
-#include "tests/assets/jpeg_segments.h"
+#include "tests/assets/jpeg_decode.h"
 
 namespace orvandel::asset_tests {
 namespace {
@@ -15,28 +15,21 @@ protected:
     void SetUp() override {
         const auto file = readFile(assetPath(GetParam().name));
         ASSERT_FALSE(file.empty()) << "missing " << GetParam().name;
-        auto parsed = readSegments(file);
-        ASSERT_TRUE(parsed) << "not a well-formed JPEG stream";
-        segments = std::move(*parsed);
-        auto parsedFrame = readFrame(segments);
-        ASSERT_TRUE(parsedFrame) << "no frame header";
-        frame = *parsedFrame;
+        // libjpeg refuses a stream without a frame header or with two.
+        HeaderResult read = readJpegHeader(file);
+        ASSERT_TRUE(read.header) << "not a well-formed JPEG stream: " << read.error;
+        frame = std::move(*read.header);
     }
 
-    std::vector<JpegSegment> segments;
-    JpegFrame frame{};
+    JpegHeader frame;
 };
 
 TEST_P(PictureStructure, IsAProgressiveEightBitThreeComponentFrameOfItsStatedSize) {
-    EXPECT_EQ(frame.marker, 0xC2) << "not progressive DCT";
+    EXPECT_TRUE(frame.progressive && !frame.arithmeticCoding) << "not progressive Huffman DCT";
     EXPECT_EQ(frame.precision, 8);
     EXPECT_EQ(frame.width, GetParam().width);
     EXPECT_EQ(frame.height, GetParam().height);
     EXPECT_EQ(frame.components.size(), 3u);
-    EXPECT_EQ(std::count_if(segments.begin(), segments.end(),
-                            [](const JpegSegment& s) { return isFrameMarker(s.marker); }),
-              1)
-        << "more than one frame header";
 }
 
 TEST_P(PictureStructure, SamplesChromaAsItsKindRequires) {
@@ -55,9 +48,10 @@ TEST_P(PictureStructure, SamplesChromaAsItsKindRequires) {
 class FormulaPictureHeader : public PictureStructure {};
 
 TEST_P(FormulaPictureHeader, IsJfif101At96Dpi) {
-    ASSERT_FALSE(segments.empty());
-    const JpegSegment& first = segments.front();
+    ASSERT_FALSE(frame.segments.empty());
+    const JpegSegment& first = frame.segments.front();
     ASSERT_EQ(first.marker, 0xE0) << "JFIF must be the first segment";
+    ASSERT_FALSE(first.afterOtherSegments) << "JFIF must be the first segment";
     ASSERT_TRUE(first.startsWith(std::string_view("JFIF\0", 5)));
     ASSERT_GE(first.payload.size(), 14u);
     EXPECT_EQ(first.payload[5], 1);  // major version

@@ -5,8 +5,10 @@
 #include <string>
 #include <utility>
 
+#include <QImage>
+
 #include "tests/assets/asset_files.h"
-#include "tests/assets/png_decode.h"
+#include "tests/assets/png_header.h"
 
 namespace orvandel::asset_tests {
 namespace {
@@ -25,17 +27,20 @@ TEST_P(ProgramIconFile, IsASquare32BitRgbaPngOfItsSize) {
     EXPECT_EQ(header->height, GetParam());
     EXPECT_EQ(header->bitDepth, 8);
     EXPECT_EQ(header->colourType, 6) << "RGB with alpha";
+    EXPECT_EQ(header->interlace, 0);
 }
 
 TEST_P(ProgramIconFile, IsTransparentOutsideTheRoundedTileAndOpaqueInside) {
-    const auto image = decodeRgbaPng(file());
-    ASSERT_TRUE(image) << "cannot decode";
+    const auto bytes = file();
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "PNG")) << "cannot decode";
+    ASSERT_EQ(image.size(), QSize(GetParam(), GetParam()));
     const int n = GetParam(), last = n - 1;
     for (const auto& [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}}) {
-        EXPECT_EQ(image->alpha(x, y), 0) << "corner " << x << "," << y;
+        EXPECT_EQ(image.pixelColor(x, y).alpha(), 0) << "corner " << x << "," << y;
     }
     for (const auto& [x, y] : {std::pair{n / 2, n / 2}, {n / 2, n / 8}, {n / 8, n / 2}, {n / 2, last - n / 8}}) {
-        EXPECT_EQ(image->alpha(x, y), 255) << "inside " << x << "," << y;
+        EXPECT_EQ(image.pixelColor(x, y).alpha(), 255) << "inside " << x << "," << y;
     }
 }
 
