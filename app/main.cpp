@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/floating_point_environment.h"
+#include "core/version.h"
 #include "ui/qt/fatal_error.h"
 #include "ui/qt/qt_window_system.h"
 
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
   int qtArgc = argc > 0 ? 1 : 0;
   char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
   QApplication application(qtArgc, qtArgv);
+  QApplication::setApplicationVersion(
+      QString::fromUtf8(orvandel::kVersion.data(), static_cast<qsizetype>(orvandel::kVersion.size())));
 
   orvandel::QtWindowSystem windows;
   if (!windows.openWindow(orvandel::WindowKey::MainWindow)) {
