@@ -35,6 +35,19 @@ inline const std::vector<PictureFile>& pictureFiles() {
     return files;
 }
 
+inline std::vector<PictureFile> picturesOfKind(PictureKind kind) {
+    std::vector<PictureFile> out;
+    for (const auto& f : pictureFiles())
+        if (f.kind == kind) out.push_back(f);
+    return out;
+}
+
+// The file name without its extension, as the name of a test case.
+inline std::string fileStem(const PictureFile& file) {
+    const std::string name = file.name;
+    return name.substr(0, name.find('.'));
+}
+
 inline std::string assetPath(const std::string& name) { return std::string(ORVANDEL_ASSET_DIR) + "/" + name; }
 
 inline std::vector<std::uint8_t> readFile(const std::string& path) {

@@ -108,18 +108,9 @@ TEST_P(BackgroundMetadata, MetadataPrecedesTheFrame) {
     }
 }
 
-std::vector<PictureFile> backgrounds() {
-    std::vector<PictureFile> out;
-    for (const auto& f : pictureFiles())
-        if (f.kind == PictureKind::Background) out.push_back(f);
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Backgrounds, BackgroundMetadata, ::testing::ValuesIn(backgrounds()),
-                         [](const auto& test) {
-                             const std::string name = test.param.name;
-                             return name.substr(0, name.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(Backgrounds, BackgroundMetadata,
+                         ::testing::ValuesIn(picturesOfKind(PictureKind::Background)),
+                         [](const auto& test) { return fileStem(test.param); });
 
 }  // namespace
 }  // namespace orvandel::asset_tests

@@ -61,20 +61,11 @@ TEST_P(FormulaPictureHeader, IsJfif101At96Dpi) {
     EXPECT_EQ((first.payload[10] << 8) | first.payload[11], 96);
 }
 
-std::string fileStem(const ::testing::TestParamInfo<PictureFile>& test) {
-    const std::string name = test.param.name;
-    return name.substr(0, name.find('.'));
-}
+std::string caseName(const ::testing::TestParamInfo<PictureFile>& test) { return fileStem(test.param); }
 
-std::vector<PictureFile> formulaPictures() {
-    std::vector<PictureFile> out;
-    for (const auto& f : pictureFiles())
-        if (f.kind == PictureKind::Formula) out.push_back(f);
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Pictures, PictureStructure, ::testing::ValuesIn(pictureFiles()), fileStem);
-INSTANTIATE_TEST_SUITE_P(Pictures, FormulaPictureHeader, ::testing::ValuesIn(formulaPictures()), fileStem);
+INSTANTIATE_TEST_SUITE_P(Pictures, PictureStructure, ::testing::ValuesIn(pictureFiles()), caseName);
+INSTANTIATE_TEST_SUITE_P(Pictures, FormulaPictureHeader,
+                         ::testing::ValuesIn(picturesOfKind(PictureKind::Formula)), caseName);
 
 }  // namespace
 }  // namespace orvandel::asset_tests
