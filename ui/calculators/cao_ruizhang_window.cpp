@@ -51,10 +51,11 @@ void onCalculateClicked(WindowOperations& ui) {
   const auto& [qpText, ajText, d50Text, a0mText] = *texts;
   if (!checkAreasOrShowError(ui, kKey, a0mText, ajText)) return;
   const single a0m = inputSingle(a0mText);
-  const CaoRuizhangResult r =
+  const CaoRuizhangResult result =
       caoRuizhangRise(inputSingle(qpText), inputSingle(ajText), inputSingle(d50Text), a0m);
   // A0m is rewritten with its rounded value, so the next click reads that.
-  writeResults(ui, kKey, kOutputBoxes, {r.K, r.Kp, r.Vm, r.V0m, r.deltaZ, a0m});
+  writeResults(ui, kKey, kOutputBoxes,
+               {result.K, result.Kp, result.Vm, result.V0m, result.deltaZ, a0m});
 }
 
 }  // namespace orvandel::cao_ruizhang

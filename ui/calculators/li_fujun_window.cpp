@@ -50,8 +50,9 @@ void onCalculateClicked(WindowOperations& ui) {
   const auto& [qText, ajText, a0mText] = *texts;
   if (!checkAreasOrShowError(ui, kKey, a0mText, ajText)) return;
   const single a0m = inputSingle(a0mText);
-  const LiFujunResult r = liFujunRise(inputSingle(qText), inputSingle(ajText), a0m);
-  writeResults(ui, kKey, kOutputBoxes, {r.R, r.K, r.Vm, r.V0m, r.deltaZ, a0m});
+  const LiFujunResult result = liFujunRise(inputSingle(qText), inputSingle(ajText), a0m);
+  writeResults(ui, kKey, kOutputBoxes,
+               {result.R, result.K, result.Vm, result.V0m, result.deltaZ, a0m});
 }
 
 }  // namespace orvandel::li_fujun

@@ -15,7 +15,7 @@ using cao_ruizhang::kOutputBoxes;
 struct Row {
   const char* name;
   const char *Qp, *Aj, *D50, *A0m;
-  const char *K, *Kp, *Vm, *V0m, *dz, *a0m;
+  const char *K, *Kp, *Vm, *V0m, *dz, *a0mRewritten;
 };
 
 TEST(CaoRuizhangWindow, ClickWritesEveryDerivedQuantity) {
@@ -52,7 +52,7 @@ TEST(CaoRuizhangWindow, ClickWritesEveryDerivedQuantity) {
     window.calculate();
     EXPECT_EQ(window.texts(kOutputBoxes),
               (BoxTexts{{"编辑框1", row.K}, {"编辑框2", row.Kp}, {"编辑框6", row.Vm},
-                        {"编辑框7", row.V0m}, {"编辑框8", row.dz}, {"编辑框9", row.a0m}}));
+                        {"编辑框7", row.V0m}, {"编辑框8", row.dz}, {"编辑框9", row.a0mRewritten}}));
     EXPECT_EQ(window.texts({"编辑框3", "编辑框4", "编辑框5"}),
               (BoxTexts{{"编辑框3", row.Qp}, {"编辑框4", row.Aj}, {"编辑框5", row.D50}}))
         << "the inputs keep the user's text";

@@ -13,7 +13,7 @@ using li_fujun::kOutputBoxes;
 struct Row {
   const char* name;
   const char *Q, *Aj, *A0m;
-  const char *R, *Vm, *V0m, *dz, *a0m;
+  const char *R, *Vm, *V0m, *dz, *a0mRewritten;
 };
 
 TEST(LiFujunWindow, ClickWritesEveryDerivedQuantity) {
@@ -44,7 +44,7 @@ TEST(LiFujunWindow, ClickWritesEveryDerivedQuantity) {
     window.calculate();
     EXPECT_EQ(window.texts(kOutputBoxes),
               (BoxTexts{{"编辑框1", row.R}, {"编辑框2", "0.9"}, {"编辑框6", row.Vm},
-                        {"编辑框7", row.V0m}, {"编辑框8", row.dz}, {"编辑框9", row.a0m}}));
+                        {"编辑框7", row.V0m}, {"编辑框8", row.dz}, {"编辑框9", row.a0mRewritten}}));
     EXPECT_TRUE(window.messages().empty());
   }
 }
