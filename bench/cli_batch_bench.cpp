@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "bench_report.h"
+#include "bench/bench_report.h"
 #include "cli/command_line.h"
 #include "cli/row_plan.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "byte_streams.h"
+#include "cli/byte_streams.h"
 
 #include <algorithm>
 #include <cstring>

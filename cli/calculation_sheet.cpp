@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "calculation_sheet.h"
+#include "cli/calculation_sheet.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +11,7 @@
 #include "cli/range_checks.h"
 #include "cli/row_plan.h"
 #include "cli/sheet_intermediates.h"
-#include "cli_version.h"
+#include "core/version.h"
 #include "core/format_number.h"
 #include "core/parse_number.h"
 #include "ui/model/window_definition.h"
@@ -130,7 +130,7 @@ std::string calculationSheetHtml(const SheetCase& sheet) {
           "</style>\n</head>\n<body>\n";
   html += "<h1>" + escaped(title) + "</h1>\n";
   html += "<p class=\"meta\">计算方法：" + escaped(m.name) + "　日期：" + escaped(sheet.date) +
-          "　程序：orvandel-cli " + kCliVersion + "</p>\n";
+          "　程序：orvandel-cli " + std::string(kVersion) + "</p>\n";
 
   html += "<h2>一、计算公式</h2>\n<p class=\"formula\">" + formulaPicture(m) + "</p>\n";
   html += "<p class=\"formula-text\">" + escaped(formulaText(m.id)) + "</p>\n";

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "case_report.h"
+#include "cli/case_report.h"
 
 namespace orvandel::cli {
 

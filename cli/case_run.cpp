@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "case_run.h"
+#include "cli/case_run.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "case_window_system.h"
+#include "cli/case_window_system.h"
 
 #include "ui/model/window_definition.h"
 

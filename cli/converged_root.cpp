@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "converged_root.h"
+#include "cli/converged_root.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "csv_writer.h"
+#include "cli/csv_writer.h"
 
 namespace orvandel::cli {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "help_text.h"
+#include "cli/help_text.h"
 
 #include "cli/methods.h"
 #include "cli/range_checks.h"
-#include "cli_version.h"
+#include "core/version.h"
 
 namespace orvandel::cli {
 
@@ -61,6 +61,6 @@ std::string helpText() {
   return out;
 }
 
-std::string versionText() { return std::string("orvandel-cli ") + kCliVersion + "\n"; }
+std::string versionText() { return "orvandel-cli " + std::string(kVersion) + "\n"; }
 
 }  // namespace orvandel::cli

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "methods.h"
+#include "cli/methods.h"
 
 #include "ui/calculators/cao_ruizhang_window.h"
 #include "ui/calculators/daubuisson_window.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "number_grammar.h"
+#include "cli/number_grammar.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "range_checks.h"
+#include "cli/range_checks.h"
 
 #include <cmath>
 #include <initializer_list>

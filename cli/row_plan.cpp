@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "row_plan.h"
+#include "cli/row_plan.h"
 
 #include <algorithm>
 #include <cmath>

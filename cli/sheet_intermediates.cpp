@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "sheet_intermediates.h"
+#include "cli/sheet_intermediates.h"
 
 #include "core/formulas/hydraulics_rise.h"
 #include "core/formulas/li_fujun_rise.h"

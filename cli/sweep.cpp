@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "sweep.h"
+#include "cli/sweep.h"
 
 #include <charconv>
 #include <cmath>

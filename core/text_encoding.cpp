@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "text_encoding.h"
+#include "core/text_encoding.h"
 
 #include <cstdint>
 
-#include "gbk_table.h"
+#include "core/gbk_table.h"
 
 namespace orvandel {
 
