@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "ui/qt/multi_line_edit_box.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QTextOption>
 
 #include "ui/qt/classic_colours.h"
 #include "ui/qt/font_faces.h"
+#include "ui/qt/incoming_text.h"
 #include "ui/qt/qt_text.h"
 
 namespace orvandel {
@@ -49,6 +54,69 @@ void MultiLineEditBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPlainTextEdit::keyPressEvent(event);
+}
+
+void MultiLineEditBox::insertIncoming(const QMimeData* source, QTextCursor cursor) {
+  if (isReadOnly()) return;
+  std::optional<QString> text = incomingText(source);
+  if (!text) return;
+  text->replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  cursor.insertText(*text);
+  setTextCursor(cursor);
+}
+
+void MultiLineEditBox::mouseReleaseEvent(QMouseEvent* event) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+    // Positions arrive in the viewport's coordinates, as the cursor wants them.
+    insertIncoming(clipboard->mimeData(QClipboard::Selection),
+                   cursorForPosition(event->position().toPoint()));
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+bool MultiLineEditBox::canInsertFromMimeData(const QMimeData* source) const {
+  return !isReadOnly() && incomingText(source).has_value();
+}
+
+void MultiLineEditBox::insertFromMimeData(const QMimeData* source) {
+  insertIncoming(source, textCursor());
+}
+
+bool MultiLineEditBox::acceptsDrop(const QMimeData* source) const {
+  return isEnabled() && canInsertFromMimeData(source);
+}
+
+void MultiLineEditBox::dragEnterEvent(QDragEnterEvent* event) {
+  if (!acceptsDrop(event->mimeData())) {
+    event->ignore();
+    return;
+  }
+  // A copy, never a move: the source keeps its text.
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+void MultiLineEditBox::dragMoveEvent(QDragMoveEvent* event) {
+  if (!acceptsDrop(event->mimeData())) {
+    event->ignore();
+    return;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+void MultiLineEditBox::dropEvent(QDropEvent* event) {
+  if (!acceptsDrop(event->mimeData())) {
+    event->ignore();
+    return;
+  }
+  insertIncoming(event->mimeData(), cursorForPosition(event->position().toPoint()));
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  setFocus(Qt::MouseFocusReason);
 }
 
 }  // namespace orvandel
