@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/floating_point_environment.h"
+#include "app/lost_display.h"
 #include "core/version.h"
 #include "ui/qt/fatal_error.h"
 #include "ui/qt/qt_window_system.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   QApplication application(qtArgc, qtArgv);
   QApplication::setApplicationVersion(
       QString::fromUtf8(orvandel::kVersion.data(), static_cast<qsizetype>(orvandel::kVersion.size())));
+  const orvandel::LostDisplayGuard lostDisplay;
 
   orvandel::QtWindowSystem windows;
   if (!windows.openWindow(orvandel::WindowKey::MainWindow)) {
