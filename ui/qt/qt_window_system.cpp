@@ -11,6 +11,7 @@
 
 #include "ui/qt/application_look.h"
 #include "ui/qt/fatal_error.h"
+#include "ui/qt/lost_native_window.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/top_level_window.h"
 
@@ -40,6 +41,7 @@ void bringToFront(TopLevelWindow& widget) {
 
 QtWindowSystem::QtWindowSystem(WindowLookup lookup) : lookup_(std::move(lookup)) {
   installApplicationLook();
+  watchForLostNativeWindows();
 }
 
 QtWindowSystem::~QtWindowSystem() {
