@@ -10,6 +10,7 @@
 #include "app/floating_point_environment.h"
 #include "app/lost_display.h"
 #include "core/version.h"
+#include "ui/qt/chinese_face_check.h"
 #include "ui/qt/fatal_error.h"
 #include "ui/qt/qt_window_system.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(
       QString::fromUtf8(orvandel::kVersion.data(), static_cast<qsizetype>(orvandel::kVersion.size())));
   const orvandel::LostDisplayGuard lostDisplay;
+  orvandel::warnWhenNoFaceCoversChinese();
 
   orvandel::QtWindowSystem windows;
   if (!windows.openWindow(orvandel::WindowKey::MainWindow)) {
