@@ -88,9 +88,8 @@ std::optional<QString> TopLevelWindow::editBoxText(const QString& name) const {
 bool TopLevelWindow::setEditBoxText(const QString& name, const QString& text) {
   const auto it = editBoxes_.find(name);
   if (it == editBoxes_.end()) return false;
-  if (auto* line = qobject_cast<QLineEdit*>(it->second)) {
-    line->setText(text);
-    line->setCursorPosition(0);
+  if (auto* line = dynamic_cast<SingleLineEditBox*>(it->second)) {
+    line->setBoxText(text);
   } else {
     static_cast<MultiLineEditBox*>(it->second)->setBoxText(text);
   }
