@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: MIT
+// Very long texts through the real widgets, with an accessibility client
+// connected that has looked at every box (bench/accessibility_client.py):
+// a paste and a drop of the text into the read-me box and into a
+// single-line box, each timed until the box has drawn itself again and the
+// event loop is idle; 计算 in the Li Fujun window with the long text in its
+// three input boxes; and the resident set at the end, as a multiple of the
+// text's size. Runs on X with an accessibility bus (bench/run provides both).
+//
+// Usage: long_input_bench CLIENT [MEBIBYTES]   (16 unless told)
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEventLoop>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "bench_report.h"
+#include "paint_watch.h"
+#include "ui/qt/client_area.h"
+#include "ui/qt/qt_window_system.h"
+#include "ui/qt/top_level_window.h"
+
+using namespace orvandel;
+using namespace orvandel::bench;
+
+namespace {
+
+struct Box {
+  WindowKey window;
+  const char* name;
+  const char* label;
+};
+
+const Box kBoxes[] = {
+    {WindowKey::AboutWindow, "编辑框1", "read-me box"},
+    {WindowKey::LiFujunWindow, "编辑框3", "single-line box"},
+};
+
+// A number, then digits, full-width forms and Chinese, to `bytes` bytes of UTF-8.
+QString longText(std::size_t bytes, const char* number = "1500") {
+  std::string out = number;
+  const std::string piece = "，１２．５ｅ３ 水位 0.7e+ 流量 Ｑ＝１５００ 面积 Ａｊ＝３００\n";
+  while (out.size() + piece.size() <= bytes) out += piece;
+  out.resize(bytes, '0');
+  return QString::fromStdString(out);
+}
+
+QWidget* boxWidget(QtWindowSystem& windows, const Box& box) {
+  return windows.window(box.window)
+      ->clientArea()
+      ->findChild<QWidget*>(QString::fromUtf8(box.name), Qt::FindDirectChildrenOnly);
+}
+
+QWidget* inputTarget(QWidget* box) {
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(box)) return area->viewport();
+  return box;
+}
+
+// Draws what is pending now, so that the next paint is the change's.
+void settle(QWidget* box) {
+  inputTarget(box)->repaint();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// Until `widget` has painted again and nothing else is waiting.
+double answered(PaintWatch& watch, const QWidget* widget, Clock::time_point start) {
+  if (!watch.wait()) {
+    std::fprintf(stderr, "long_input_bench: %s did not paint again\n",
+                 widget->objectName().toUtf8().constData());
+  }
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  return millisecondsSince(start);
+}
+
+double paste(QtWindowSystem& windows, PaintWatch& watch, const Box& box, const QString& text) {
+  QWidget* widget = boxWidget(windows, box);
+  windows.window(box.window)->setEditBoxText(QString::fromUtf8(box.name), QString());
+  QGuiApplication::clipboard()->setText(text);
+  settle(widget);
+  widget->setFocus();
+  watch.expect(inputTarget(widget));
+  const Clock::time_point start = Clock::now();
+  QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+  return answered(watch, inputTarget(widget), start);
+}
+
+double drop(QtWindowSystem& windows, PaintWatch& watch, const Box& box, const QString& text) {
+  QWidget* widget = boxWidget(windows, box);
+  windows.window(box.window)->setEditBoxText(QString::fromUtf8(box.name), QString());
+  settle(widget);
+  QWidget* target = inputTarget(widget);
+  QMimeData data;
+  data.setText(text);
+  const QPoint at = target->rect().center();
+  const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+  watch.expect(target);
+  const Clock::time_point start = Clock::now();
+  QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &move);
+  QDropEvent dropped(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &dropped);
+  return answered(watch, target, start);
+}
+
+// Q, Aj and A0m of the worked example, each followed by the long text.
+double calculate(QtWindowSystem& windows, PaintWatch& watch, std::size_t bytes) {
+  TopLevelWindow* window = windows.window(WindowKey::LiFujunWindow);
+  window->setEditBoxText(QStringLiteral("编辑框3"), longText(bytes, "1500"));
+  window->setEditBoxText(QStringLiteral("编辑框4"), longText(bytes, "300"));
+  window->setEditBoxText(QStringLiteral("编辑框9"), longText(bytes, "450"));
+  QCoreApplication::processEvents();
+  auto* button = window->clientArea()->findChild<QPushButton*>(QStringLiteral("按钮1"));
+  watch.expect();
+  const Clock::time_point start = Clock::now();
+  QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+  return answered(watch, button, start);
+}
+
+double residentMebibytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// Starts the client and waits, serving its questions, until it has looked.
+std::unique_ptr<QProcess> startClient(const QString& script, int boxes) {
+  auto client = std::make_unique<QProcess>();
+  client->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  client->start(script, {QString::number(QCoreApplication::applicationPid()), QString::number(boxes)});
+  QEventLoop loop;
+  QObject::connect(client.get(), &QProcess::readyReadStandardOutput, &loop, &QEventLoop::quit);
+  QObject::connect(client.get(), &QProcess::finished, &loop, &QEventLoop::quit);
+  QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+  loop.exec();
+  if (!client->readAllStandardOutput().contains("ready")) {
+    std::fprintf(stderr, "long_input_bench: the accessibility client did not get ready\n");
+    std::exit(1);
+  }
+  return client;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fputs("usage: long_input_bench CLIENT [MEBIBYTES]\n", stderr);
+    return 2;
+  }
+  const double mebibytes = argc > 2 ? std::atof(argv[2]) : 16;
+  qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+  QtWindowSystem windows;
+  PaintWatch watch;
+  for (WindowKey key : {WindowKey::AboutWindow, WindowKey::LiFujunWindow}) {
+    if (!windows.openWindow(key)) return 1;
+    if (!QTest::qWaitForWindowExposed(windows.window(key))) return 1;
+  }
+  // The read-me box and the Li Fujun window's eight boxes.
+  const std::unique_ptr<QProcess> client = startClient(QString::fromLocal8Bit(argv[1]), 9);
+
+  const std::string size = std::to_string(static_cast<int>(mebibytes)) + " MiB";
+  const auto bytes = static_cast<std::size_t>(mebibytes * (1 << 20));
+  const QString text = longText(bytes);
+  for (const Box& box : kBoxes) {
+    const std::string pasteFigure = "paste of " + size + " into the " + box.label + ", answered";
+    const std::string dropFigure = "drop of " + size + " onto the " + box.label + ", answered";
+    printFigure(pasteFigure, "ms", "-", "max<=1000");
+    printFigure(dropFigure, "ms", "-", "max<=1000");
+    for (int round = 0; round < 3; ++round) {
+      printSample(pasteFigure, "ours", paste(windows, watch, box, text));
+      printSample(dropFigure, "ours", drop(windows, watch, box, text));
+    }
+  }
+  const std::string calculateFigure = "计算 with " + size + " in every input box, answered";
+  printFigure(calculateFigure, "ms", "-", "max<=1000");
+  for (int round = 0; round < 3; ++round) {
+    printSample(calculateFigure, "ours", calculate(windows, watch, bytes));
+  }
+  const std::string memoryFigure = "resident set after the long texts, per text size";
+  printFigure(memoryFigure, "ratio", "-", "max<=8");
+  printSample(memoryFigure, "ours", residentMebibytes() / mebibytes);
+
+  client->kill();
+  client->waitForFinished();
+  return 0;
+}
