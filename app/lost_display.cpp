@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "lost_display.h"
+#include "app/lost_display.h"
 
 #include <xcb/xcb.h>
 

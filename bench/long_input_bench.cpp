@@ -28,8 +28,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "bench_report.h"
-#include "paint_watch.h"
+#include "bench/bench_report.h"
+#include "bench/paint_watch.h"
 #include "ui/qt/client_area.h"
 #include "ui/qt/qt_window_system.h"
 #include "ui/qt/top_level_window.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "chinese_face_check.h"
+#include "ui/qt/chinese_face_check.h"
 
 #include <fontconfig/fontconfig.h>
 

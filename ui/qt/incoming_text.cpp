@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "incoming_text.h"
+#include "ui/qt/incoming_text.h"
 
 #include <QMimeData>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "long_line_accessibility.h"
+#include "ui/qt/long_line_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
-#include "single_line_edit_box.h"
+#include "ui/qt/single_line_edit_box.h"
 
 namespace orvandel {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "lost_native_window.h"
+#include "ui/qt/lost_native_window.h"
 
 #include <xcb/xcb.h>
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "ui/model/window_definition.h"
-#include "visible_line.h"
+#include "ui/qt/visible_line.h"
 
 class QMimeData;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "visible_line.h"
+#include "ui/qt/visible_line.h"
 
 #include <algorithm>
 

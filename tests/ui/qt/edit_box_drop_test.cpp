@@ -9,8 +9,8 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "edit_box_input.h"
-#include "qt_window_test.h"
+#include "tests/ui/qt/edit_box_input.h"
+#include "tests/ui/qt/qt_window_test.h"
 
 namespace orvandel::testing {
 namespace {

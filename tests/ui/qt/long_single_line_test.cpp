@@ -7,7 +7,7 @@
 #include <QClipboard>
 #include <QImage>
 
-#include "qt_window_test.h"
+#include "tests/ui/qt/qt_window_test.h"
 #include "ui/qt/single_line_edit_box.h"
 
 namespace orvandel::testing {

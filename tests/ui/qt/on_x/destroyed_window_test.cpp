@@ -4,7 +4,7 @@
 // closed, so the main window takes input again and openModal returns.
 #include <QProcess>
 
-#include "../qt_window_test.h"
+#include "tests/ui/qt/qt_window_test.h"
 
 namespace orvandel::testing {
 namespace {

@@ -4,8 +4,8 @@
 // nothing breaks; with a selection it pastes that selection's text.
 #include <QClipboard>
 
-#include "../edit_box_input.h"
-#include "../qt_window_test.h"
+#include "tests/ui/qt/edit_box_input.h"
+#include "tests/ui/qt/qt_window_test.h"
 
 namespace orvandel::testing {
 namespace {
