@@ -3,11 +3,14 @@
 """A screen reader, as far as the program sees one: it finds the program
 (by process id) on the accessibility bus, looks at every edit box (its
 length and its first characters), listens for text changes and caret moves,
-prints "ready" and then takes events until it is ended."""
+prints "ready" and then takes events until it is ended or the program
+has gone."""
+import os
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def application(pid):
@@ -51,6 +54,16 @@ def main():
     pyatspi.Registry.registerEventListener(lambda event: None, "object:text-changed",
                                            "object:text-caret-moved")
     print("ready", flush=True)
+
+    def program_alive():
+        try:
+            os.kill(pid, 0)
+            return True
+        except OSError:
+            pyatspi.Registry.stop()
+            return False
+
+    GLib.timeout_add_seconds(1, program_alive)
     pyatspi.Registry.start()
 
 
