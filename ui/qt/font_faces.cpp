@@ -2,7 +2,8 @@
 #include "ui/qt/font_faces.h"
 
 #include <QFontDatabase>
-#include <QStringList>
+
+#include "running_hand_face.h"
 
 namespace orvandel {
 
@@ -24,26 +25,26 @@ const QStringList& songFaces() {
   return faces;
 }
 
-const QStringList& runningHandFaces() {
-  static const QStringList faces{"Zhi Mang Xing", "Long Cang", "Ma Shan Zheng", "AR PL UKai CN",
-                                 "LXGW WenKai"};
+// Running hand (行书): the face the program carries, registered when the
+// first box asks for it, that is when the read-me window first opens. The
+// same face installed on the system serves where the carried one could not
+// be registered.
+QStringList runningHandFaces() {
+  QStringList faces;
+  if (const QString carried = carriedRunningHandFamily(); !carried.isEmpty()) faces << carried;
+  if (!faces.contains(QStringLiteral("Zhi Mang Xing"))) faces << QStringLiteral("Zhi Mang Xing");
   return faces;
 }
 
-// The installed faces of `wanted` in its order, then `fallback`'s, so that
-// Qt never picks a Japanese or Korean face on its own.
-QStringList installed(const QStringList& wanted, const QStringList& fallback) {
+// The installed faces of `preferred` in its order, so that Qt never picks a
+// Japanese or Korean face on its own.
+QStringList installed(const QStringList& preferred) {
   const QStringList families = QFontDatabase::families();
   QStringList chosen;
-  for (const QStringList* list : {&wanted, &fallback}) {
-    for (const QString& face : *list) {
-      if (families.contains(face, Qt::CaseInsensitive) && !chosen.contains(face)) {
-        chosen << face;
-      }
-    }
+  for (const QString& face : preferred) {
+    if (families.contains(face, Qt::CaseInsensitive) && !chosen.contains(face)) chosen << face;
   }
-  if (chosen.isEmpty()) chosen = wanted;
-  return chosen;
+  return chosen.isEmpty() ? preferred : chosen;
 }
 
 QFont withFaces(const QStringList& faces, int pixels) {
@@ -56,33 +57,37 @@ QFont withFaces(const QStringList& faces, int pixels) {
 }
 
 // The installed faces do not change while the program runs.
-const QStringList& userInterfaceFaces() {
-  static const QStringList faces = installed(sansFaces(), songFaces());
-  return faces;
-}
-
-const QStringList& simplifiedChineseFaces() {
-  static const QStringList faces = installed(songFaces(), sansFaces());
-  return faces;
-}
-
-const QStringList& brushFaces() {
-  static const QStringList faces = installed(runningHandFaces(), songFaces());
-  return faces;
+const QStringList& installedFaces(FontFace face) {
+  static const QStringList userInterface = installed(preferredFaces(FontFace::UserInterface));
+  static const QStringList simplifiedChinese =
+      installed(preferredFaces(FontFace::SimplifiedChinese));
+  switch (face) {
+    case FontFace::UserInterface: return userInterface;
+    case FontFace::SimplifiedChinese: return simplifiedChinese;
+    case FontFace::RunningHand: break;
+  }
+  static const QStringList runningHand = installed(preferredFaces(FontFace::RunningHand));
+  return runningHand;
 }
 
 }  // namespace
 
-QFont userInterfaceFont() { return withFaces(userInterfaceFaces(), kUserInterfacePixels); }
+QStringList preferredFaces(FontFace face) {
+  switch (face) {
+    case FontFace::UserInterface: return sansFaces() + songFaces();
+    case FontFace::SimplifiedChinese: return songFaces() + sansFaces();
+    // Where the running hand lacks a character (text typed in), the
+    // Simplified Chinese faces show it.
+    case FontFace::RunningHand: return runningHandFaces() + songFaces() + sansFaces();
+  }
+  return sansFaces();
+}
+
+QFont userInterfaceFont() { return fontFor({FontFace::UserInterface, 0}); }
 
 QFont fontFor(FontSpec spec) {
   const int pixels = spec.pixelHeight > 0 ? spec.pixelHeight : kUserInterfacePixels;
-  switch (spec.face) {
-    case FontFace::UserInterface: return withFaces(userInterfaceFaces(), pixels);
-    case FontFace::SimplifiedChinese: return withFaces(simplifiedChineseFaces(), pixels);
-    case FontFace::RunningHand: return withFaces(brushFaces(), pixels);
-  }
-  return userInterfaceFont();
+  return withFaces(installedFaces(spec.face), pixels);
 }
 
 }  // namespace orvandel

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QPlainTextEdit>
+#include <QTextBlockFormat>
+#include <QTextEdit>
 
 #include "ui/model/window_definition.h"
 
@@ -9,8 +10,9 @@ namespace orvandel {
 
 // A multi-line edit box: words wrap at the box's width, no scroll bars,
 // Enter starts a new line and Tab moves the focus on. Lines are joined by
-// CR LF in the texts it gives and takes.
-class MultiLineEditBox final : public QPlainTextEdit {
+// CR LF in the texts it gives and takes. Every line, typed or pasted, lies
+// at the same pitch, whatever face shows it.
+class MultiLineEditBox final : public QTextEdit {
  public:
   MultiLineEditBox(const ControlDefinition& definition, QWidget* parent);
 
@@ -19,6 +21,10 @@ class MultiLineEditBox final : public QPlainTextEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  QTextBlockFormat lineFormat_;
 };
 
 }  // namespace orvandel
