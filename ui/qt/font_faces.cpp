@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/qt/font_faces.h"
 
-#include <QFontDatabase>
+#include <QByteArray>
+
+#include <fontconfig/fontconfig.h>
 
 #include "running_hand_face.h"
 
@@ -36,13 +38,31 @@ QStringList runningHandFaces() {
   return faces;
 }
 
+// Whether fontconfig has a face of that very family. A look-up of the one
+// name, without the toolkit's list of every installed font: the faces are
+// chosen before the first window is laid out, and the toolkit reads that
+// list only when it first lays out text.
+bool installed(const QString& face) {
+  const QByteArray name = face.toUtf8();
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+  const bool found = fonts != nullptr && fonts->nfont > 0;
+  if (fonts != nullptr) FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  return found;
+}
+
 // The installed faces of `preferred` in its order, so that Qt never picks a
-// Japanese or Korean face on its own.
-QStringList installed(const QStringList& preferred) {
-  const QStringList families = QFontDatabase::families();
+// Japanese or Korean face on its own. `registered` is a face the program
+// registered itself, there whatever fontconfig says.
+QStringList installed(const QStringList& preferred, const QString& registered = {}) {
   QStringList chosen;
   for (const QString& face : preferred) {
-    if (families.contains(face, Qt::CaseInsensitive) && !chosen.contains(face)) chosen << face;
+    if (chosen.contains(face, Qt::CaseInsensitive)) continue;
+    if ((!registered.isEmpty() && face == registered) || installed(face)) chosen << face;
   }
   return chosen.isEmpty() ? preferred : chosen;
 }
@@ -56,18 +76,23 @@ QFont withFaces(const QStringList& faces, int pixels) {
   return font;
 }
 
-// The installed faces do not change while the program runs.
+// The installed faces do not change while the program runs. Each list is
+// made when a box first asks for it.
 const QStringList& installedFaces(FontFace face) {
-  static const QStringList userInterface = installed(preferredFaces(FontFace::UserInterface));
-  static const QStringList simplifiedChinese =
-      installed(preferredFaces(FontFace::SimplifiedChinese));
   switch (face) {
-    case FontFace::UserInterface: return userInterface;
-    case FontFace::SimplifiedChinese: return simplifiedChinese;
+    case FontFace::UserInterface: {
+      static const QStringList faces = installed(preferredFaces(FontFace::UserInterface));
+      return faces;
+    }
+    case FontFace::SimplifiedChinese: {
+      static const QStringList faces = installed(preferredFaces(FontFace::SimplifiedChinese));
+      return faces;
+    }
     case FontFace::RunningHand: break;
   }
-  static const QStringList runningHand = installed(preferredFaces(FontFace::RunningHand));
-  return runningHand;
+  static const QStringList faces =
+      installed(preferredFaces(FontFace::RunningHand), carriedRunningHandFamily());
+  return faces;
 }
 
 }  // namespace
