@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
   const auto ms = [start](Clock::time_point at) {
     return std::chrono::duration<double, std::milli>(at - start).count();
   };
-  std::printf("first_frame_ms=%.3f first_paint_ms=%.3f rss_kib=%ld\n", ms(shownAt),
-              ms(paintedAt), rss);
+  std::printf("first_frame_ms=%.3f first_paint_ms=%.3f rss_kib=%ld\n", ms(shownAt), ms(paintedAt),
+              rss);
   return 0;
 }

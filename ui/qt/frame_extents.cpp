@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "frame_extents.h"
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <chrono>
 #include <cmath>
@@ -63,8 +63,8 @@ bool supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom)
 }  // namespace
 
 QMargins askedFrameExtents(QWindow& window) {
-  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                                 : nullptr;
+  auto* x11 =
+      qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
   if (connection == nullptr) return {};
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;

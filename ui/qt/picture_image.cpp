@@ -64,8 +64,8 @@ void startDecodingPictures(const WindowDefinition& definition) {
     if (picture == nullptr) continue;
     const Key key = keyOf(*picture);
     if (pictureCache.decoded.count(key) != 0 || pictureCache.decoding.count(key) != 0) continue;
-    pictureCache.decoding.emplace(key, std::async(std::launch::async,
-                                                  [picture] { return decodePicture(picture); }));
+    pictureCache.decoding.emplace(
+        key, std::async(std::launch::async, [picture] { return decodePicture(picture); }));
   }
 }
 

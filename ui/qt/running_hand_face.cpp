@@ -18,9 +18,9 @@ namespace {
 
 QString registerCarriedFace() {
   // The bytes are constant data of the program: the toolkit reads them in place.
-  const QByteArray bytes = QByteArray::fromRawData(
-      reinterpret_cast<const char*>(embedded::zhi_mang_xing_readme_ttf),
-      static_cast<qsizetype>(embedded::zhi_mang_xing_readme_ttf_size));
+  const QByteArray bytes =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(embedded::zhi_mang_xing_readme_ttf),
+                              static_cast<qsizetype>(embedded::zhi_mang_xing_readme_ttf_size));
   const int id = QFontDatabase::addApplicationFontFromData(bytes);
   if (id < 0) return {};
   const QStringList families = QFontDatabase::applicationFontFamilies(id);

@@ -6,6 +6,7 @@
 #include <ranges>
 #include <thread>
 
+#include <qdrawutil.h>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
-#include <qdrawutil.h>
 
 #include "ui/qt/classic_colours.h"
 #include "ui/qt/client_area.h"

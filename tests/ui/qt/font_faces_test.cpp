@@ -17,7 +17,9 @@ struct FaceRow {
 
 void PrintTo(const FaceRow& row, std::ostream* out) { *out << row.name; }
 
-std::string joined(const QStringList& faces) { return faces.join(QStringLiteral(", ")).toStdString(); }
+std::string joined(const QStringList& faces) {
+  return faces.join(QStringLiteral(", ")).toStdString();
+}
 
 class FontFacesTest : public QtWindowTest, public ::testing::WithParamInterface<FaceRow> {};
 
@@ -47,9 +49,10 @@ TEST_P(FontFacesTest, NameNoJapaneseKoreanOrTraditionalFace) {
 
 INSTANTIATE_TEST_SUITE_P(EveryFace, FontFacesTest,
                          ::testing::Values(FaceRow{"UserInterface", FontFace::UserInterface},
-                                           FaceRow{"SimplifiedChinese", FontFace::SimplifiedChinese},
+                                           FaceRow{"SimplifiedChinese",
+                                                   FontFace::SimplifiedChinese},
                                            FaceRow{"RunningHand", FontFace::RunningHand}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace orvandel::testing

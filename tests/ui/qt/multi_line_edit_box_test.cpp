@@ -71,7 +71,8 @@ TEST_F(MultiLineEditBoxTest, ReadMeTextFitsByItsPitchInEveryFace) {
   for (const QString& face : preferredFaces(FontFace::RunningHand)) {
     QFont font(face);
     font.setPixelSize(kCharacterHeight);
-    if (QFontInfo(font).family().compare(face, Qt::CaseInsensitive) != 0) continue;  // not installed
+    if (QFontInfo(font).family().compare(face, Qt::CaseInsensitive) != 0)
+      continue;  // not installed
     SCOPED_TRACE(face.toStdString());
     ++shown;
     box->setFont(font);

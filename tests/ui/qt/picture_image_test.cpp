@@ -15,7 +15,8 @@ TEST(PictureImage, DecodedAheadIsTheSamePicture) {
     // Twice: a window opened again before the first decode was taken.
     startDecodingPictures(definition);
     std::vector<const PictureAsset*> pictures{definition.backgroundPicture};
-    for (const ControlDefinition& control : definition.controls) pictures.push_back(control.picture);
+    for (const ControlDefinition& control : definition.controls)
+      pictures.push_back(control.picture);
     for (const PictureAsset* picture : pictures) {
       if (picture == nullptr) continue;
       SCOPED_TRACE(std::string(picture->name));
