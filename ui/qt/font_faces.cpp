@@ -5,7 +5,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "running_hand_face.h"
+#include "ui/qt/running_hand_face.h"
 
 namespace orvandel {
 

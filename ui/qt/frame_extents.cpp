@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "frame_extents.h"
+#include "ui/qt/frame_extents.h"
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "running_hand_face.h"
+#include "ui/qt/running_hand_face.h"
 
 #include <QByteArray>
 #include <QFontDatabase>
