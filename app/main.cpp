@@ -12,6 +12,7 @@
 #include "core/version.h"
 #include "ui/qt/chinese_face_check.h"
 #include "ui/qt/fatal_error.h"
+#include "ui/qt/picture_image.h"
 #include "ui/qt/qt_window_system.h"
 
 namespace {
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
   // program place its windows: on Wayland that is XWayland. A platform set
   // explicitly (QT_QPA_PLATFORM) is Qt's to honour.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+
+  // The first window's picture is decoded while Qt connects to the display.
+  orvandel::startDecodingPictures(orvandel::windowDefinition(orvandel::WindowKey::MainWindow));
 
   // Qt gets the program's name alone: its command-line options do not apply.
   int qtArgc = argc > 0 ? 1 : 0;

@@ -69,6 +69,5 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the program cannot open a window.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk | fonts-arphic-uming | fonts-wqy-microhei")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-arphic-ukai")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -4,8 +4,13 @@
 // person at the screen sees it. Prints the milliseconds from exec to that
 // frame and the program's resident set at that moment, then ends it.
 //
+// A second probe in the same run stops at the first paint of a top-level
+// window of the program after it is mapped (its first X DAMAGE event while
+// viewable), whatever the pixels show: where the first painted frame does
+// not yet show the picture, the two probes disagree.
+//
 // Usage: first_frame_probe PROGRAM
-// Output: first_frame_ms=<ms> rss_kib=<KiB>
+// Output: first_frame_ms=<ms> first_paint_ms=<ms> rss_kib=<KiB>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -106,8 +111,10 @@ int main(int argc, char** argv) {
   }
 
   std::map<Window, Damage> watched;
+  std::map<Window, bool> mapped;
   bool done = false;
-  Clock::time_point shownAt;
+  bool painted = false;
+  Clock::time_point shownAt, paintedAt;
   long rss = -1;
   while (!done && Clock::now() - start < kTimeout) {
     if (XPending(display) == 0) {
@@ -125,6 +132,11 @@ int main(int argc, char** argv) {
         }
         if (done) {
           shownAt = Clock::now();
+          // A frame that slipped in unseen was painted by now at the latest.
+          if (!painted) {
+            painted = true;
+            paintedAt = shownAt;
+          }
           rss = residentKib(pid);
         }
         continue;
@@ -136,12 +148,27 @@ int main(int argc, char** argv) {
       const Window window = event.xcreatewindow.window;
       if (!watched.count(window)) {
         watched[window] = XDamageCreate(display, window, XDamageReportNonEmpty);
+        // Its own map and unmap, also once a window manager has taken it in.
+        XSelectInput(display, window, StructureNotifyMask);
       }
+    } else if (event.type == MapNotify && watched.count(event.xmap.window)) {
+      mapped[event.xmap.window] = true;
+    } else if (event.type == UnmapNotify && watched.count(event.xunmap.window)) {
+      mapped[event.xunmap.window] = false;
     } else if (event.type == damageEvent + XDamageNotify) {
       const auto& notify = reinterpret_cast<const XDamageNotifyEvent&>(event);
+      const Clock::time_point at = Clock::now();
       XDamageSubtract(display, notify.damage, None, None);
+      if (!painted && mapped[notify.drawable] && windowPid(display, notify.drawable) == pid) {
+        painted = true;
+        paintedAt = at;
+      }
       if (showsPicture(display, notify.drawable, pid)) {
         shownAt = Clock::now();
+        if (!painted) {
+          painted = true;
+          paintedAt = at;
+        }
         rss = residentKib(pid);
         done = true;
       }
@@ -156,7 +183,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "first_frame_probe: %s showed no background picture\n", argv[1]);
     return 1;
   }
-  const double ms = std::chrono::duration<double, std::milli>(shownAt - start).count();
-  std::printf("first_frame_ms=%.3f rss_kib=%ld\n", ms, rss);
+  const auto ms = [start](Clock::time_point at) {
+    return std::chrono::duration<double, std::milli>(at - start).count();
+  };
+  std::printf("first_frame_ms=%.3f first_paint_ms=%.3f rss_kib=%ld\n", ms(shownAt), ms(paintedAt),
+              rss);
   return 0;
 }

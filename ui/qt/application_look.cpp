@@ -34,6 +34,7 @@ void installApplicationLook() {
   auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
   if (application == nullptr || application->property("orvandelLook").toBool()) return;
   application->setProperty("orvandelLook", true);
+  startDecodingProgramIcon();
 
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
@@ -41,9 +42,9 @@ void installApplicationLook() {
   }
   QApplication::setPalette(classicPalette());
   QApplication::setFont(userInterfaceFont());
-  QApplication::setWindowIcon(programIcon());
   installChineseTranslations(*application);
   installWindowAccessibility();
+  QApplication::setWindowIcon(programIcon());
   // Windows come and go through the binding; the last one closing must not
   // end an event loop behind its back.
   QGuiApplication::setQuitOnLastWindowClosed(false);

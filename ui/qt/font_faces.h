@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 #include "ui/model/window_definition.h"
 
@@ -14,5 +15,8 @@ QFont userInterfaceFont();
 
 // The font of a FontSpec, its character height set in pixels.
 QFont fontFor(FontSpec spec);
+
+// The faces a FontFace asks for, in order of preference, installed or not.
+QStringList preferredFaces(FontFace face);
 
 }  // namespace orvandel

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextOption>
 
 #include "ui/qt/classic_colours.h"
@@ -15,24 +17,38 @@
 
 namespace orvandel {
 
+namespace {
+
+// Faces differ widely in the line gap they ask for at one character height
+// (15 to 24 pixels at 16 among the Chinese faces of a Debian desktop), and a
+// box whose lines follow the face shows a different number of lines on every
+// system. Lines lie at 9/8 of the character height instead.
+int pitchFor(const QFont& font) { return (font.pixelSize() * 9 + 4) / 8; }
+
+}  // namespace
+
 MultiLineEditBox::MultiLineEditBox(const ControlDefinition& definition, QWidget* parent)
-    : QPlainTextEdit(parent) {
+    : QTextEdit(parent) {
   // WinPanel is the classic 2-pixel edge, drawn by qDrawWinPanel in any style.
   setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   setPalette(editBoxPalette(definition.background));
   setFont(fontFor(definition.font));
+  setAcceptRichText(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setLineWrapMode(QTextEdit::WidgetWidth);
   // Chinese text has no spaces: break between any two characters if need be.
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   setTabChangesFocus(true);
   setReadOnly(definition.readOnly);
   document()->setDocumentMargin(1);
+  const Qt::Alignment alignment =
+      definition.alignment == TextAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
   QTextOption option = document()->defaultTextOption();
-  option.setAlignment(definition.alignment == TextAlignment::Centre ? Qt::AlignHCenter
-                                                                    : Qt::AlignLeft);
+  option.setAlignment(alignment);
   document()->setDefaultTextOption(option);
+  lineFormat_.setAlignment(alignment);
+  lineFormat_.setLineHeight(pitchFor(font()), QTextBlockFormat::FixedHeight);
   setBoxText(toQString(definition.text));
 }
 
@@ -43,7 +59,17 @@ QString MultiLineEditBox::boxText() const {
 void MultiLineEditBox::setBoxText(const QString& text) {
   QString lines = text;
   lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  setPlainText(lines);
+  // A fresh text, as setPlainText gives it, whose lines carry the pitch; the
+  // pitch is no step that Undo could take back.
+  QTextDocument* page = document();
+  page->setUndoRedoEnabled(false);
+  page->clear();
+  QTextCursor cursor(page);
+  cursor.setBlockFormat(lineFormat_);
+  cursor.insertText(lines);
+  page->setUndoRedoEnabled(true);
+  page->setModified(false);
+  moveCursor(QTextCursor::Start);
 }
 
 void MultiLineEditBox::keyPressEvent(QKeyEvent* event) {
@@ -53,7 +79,7 @@ void MultiLineEditBox::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
-  QPlainTextEdit::keyPressEvent(event);
+  QTextEdit::keyPressEvent(event);
 }
 
 void MultiLineEditBox::insertIncoming(const QMimeData* source, QTextCursor cursor) {
@@ -74,7 +100,7 @@ void MultiLineEditBox::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     return;
   }
-  QPlainTextEdit::mouseReleaseEvent(event);
+  QTextEdit::mouseReleaseEvent(event);
 }
 
 bool MultiLineEditBox::canInsertFromMimeData(const QMimeData* source) const {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QPlainTextEdit>
+#include <QTextBlockFormat>
+#include <QTextEdit>
 
 #include "ui/model/window_definition.h"
 
@@ -9,10 +10,11 @@ namespace orvandel {
 
 // A multi-line edit box: words wrap at the box's width, no scroll bars,
 // Enter starts a new line and Tab moves the focus on. Lines are joined by
-// CR LF in the texts it gives and takes. A paste, a drop and a middle click
-// insert plain text alone (see incoming_text.h), by the box's own path:
+// CR LF in the texts it gives and takes. Every line, typed or pasted, lies
+// at the same pitch, whatever face shows it. A paste, a drop and a middle
+// click insert plain text alone (see incoming_text.h), by the box's own path:
 // Qt 6.4's own follows missing selection data and half-laid-out lines.
-class MultiLineEditBox final : public QPlainTextEdit {
+class MultiLineEditBox final : public QTextEdit {
  public:
   MultiLineEditBox(const ControlDefinition& definition, QWidget* parent);
 
@@ -29,9 +31,12 @@ class MultiLineEditBox final : public QPlainTextEdit {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  // Inserts `source`'s plain text at `cursor`, replacing its selection.
+  // Inserts `source`'s plain text at `cursor`, replacing its selection; the
+  // new lines take the pitch of the line they start from.
   void insertIncoming(const QMimeData* source, QTextCursor cursor);
   bool acceptsDrop(const QMimeData* source) const;
+
+  QTextBlockFormat lineFormat_;
 };
 
 }  // namespace orvandel

@@ -3,9 +3,11 @@
 
 #include <cstring>
 #include <functional>
+#include <future>
 #include <map>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "ui/qt/jpeg_decoder.h"
 
@@ -25,17 +27,63 @@ QImage decodePicture(const PictureAsset* picture) {
   return image.convertToFormat(QImage::Format_RGB32);
 }
 
+namespace {
+
+// Keyed by the bytes themselves, not the asset's address alone, so that a
+// picture made at an address another one had is never mistaken for it.
+using Key = std::tuple<const void*, std::size_t, std::size_t>;
+
+Key keyOf(const PictureAsset& picture) {
+  const std::string_view bytes(reinterpret_cast<const char*>(picture.encoded.data()),
+                               picture.encoded.size());
+  return {bytes.data(), bytes.size(), std::hash<std::string_view>{}(bytes)};
+}
+
+// Both maps are the user-interface thread's alone; another thread only
+// decodes, into the future it hands back.
+struct PictureCache {
+  std::map<Key, QImage> decoded;
+  std::map<Key, std::future<QImage>> decoding;
+};
+
+PictureCache& cache() {
+  static PictureCache pictures;
+  return pictures;
+}
+
+}  // namespace
+
+void startDecodingPictures(const WindowDefinition& definition) {
+  std::vector<const PictureAsset*> pictures;
+  if (definition.backgroundMode != BackgroundMode::None) {
+    pictures.push_back(definition.backgroundPicture);
+  }
+  for (const ControlDefinition& control : definition.controls) pictures.push_back(control.picture);
+  PictureCache& pictureCache = cache();
+  for (const PictureAsset* picture : pictures) {
+    if (picture == nullptr) continue;
+    const Key key = keyOf(*picture);
+    if (pictureCache.decoded.count(key) != 0 || pictureCache.decoding.count(key) != 0) continue;
+    pictureCache.decoding.emplace(
+        key, std::async(std::launch::async, [picture] { return decodePicture(picture); }));
+  }
+}
+
 QImage sharedPicture(const PictureAsset* picture) {
   if (picture == nullptr) return {};
-  // Keyed by the bytes themselves, not the asset's address alone, so that a
-  // picture made at an address another one had is never mistaken for it.
-  const std::string_view bytes(reinterpret_cast<const char*>(picture->encoded.data()),
-                               picture->encoded.size());
-  using Key = std::tuple<const void*, std::size_t, std::size_t>;
-  static std::map<Key, QImage> decoded;  // the user-interface thread's alone
-  const Key key{bytes.data(), bytes.size(), std::hash<std::string_view>{}(bytes)};
-  auto it = decoded.find(key);
-  if (it == decoded.end()) it = decoded.emplace(key, decodePicture(picture)).first;
+  PictureCache& pictureCache = cache();
+  const Key key = keyOf(*picture);
+  auto it = pictureCache.decoded.find(key);
+  if (it == pictureCache.decoded.end()) {
+    QImage image;
+    if (auto started = pictureCache.decoding.find(key); started != pictureCache.decoding.end()) {
+      image = started->second.get();
+      pictureCache.decoding.erase(started);
+    } else {
+      image = decodePicture(picture);
+    }
+    it = pictureCache.decoded.emplace(key, std::move(image)).first;
+  }
   return it->second;
 }
 

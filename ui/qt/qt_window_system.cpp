@@ -11,6 +11,7 @@
 
 #include "ui/qt/application_look.h"
 #include "ui/qt/fatal_error.h"
+#include "ui/qt/frame_extents.h"
 #include "ui/qt/lost_native_window.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/top_level_window.h"
@@ -78,6 +79,8 @@ TopLevelWindow* QtWindowSystem::create(WindowKey key, bool modal) {
       widget->windowHandle()->setTransientParent(owner->windowHandle());
     }
   }
+  // The first window asks for its frame; the others take the first one's.
+  if (!widget->frameKnown()) widget->expectFrame(askedFrameExtents(*widget->windowHandle()));
   auto instance = std::make_unique<Instance>();
   instance->key = key;
   instance->widget = widget;

@@ -2,16 +2,19 @@
 #include "ui/qt/top_level_window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ranges>
+#include <thread>
 
+#include <qdrawutil.h>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
-#include <qdrawutil.h>
 
 #include "ui/qt/classic_colours.h"
 #include "ui/qt/client_area.h"
@@ -99,8 +102,27 @@ bool TopLevelWindow::setEditBoxText(const QString& name, const QString& text) {
 // The window manager tells a window's frame only once it is mapped. Until
 // then the frame of the last window it framed is the best guess, so that
 // every window after the first opens at its final size at once.
+namespace {
+QMargins lastKnownFrame;
+}  // namespace
+
+void TopLevelWindow::expectFrame(QMargins frame) {
+  if (frame.isNull() || frameKnown()) return;
+  lastKnownFrame = frame;
+  // The toolkit places the window by its frame once it has read the frame
+  // too: the window manager's note of it is an event still to come.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+  while (windowHandle()->frameMargins().isNull() && std::chrono::steady_clock::now() < deadline) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  // Where it has not, the window is placed again once it has.
+  placeAgainWithFrame_ = windowHandle()->frameMargins().isNull();
+  applyOuterGeometry();
+}
+
 QMargins TopLevelWindow::frameMarginsOrGuess() const {
-  static QMargins lastKnown;
+  QMargins& lastKnown = lastKnownFrame;
   const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
   if (!margins.isNull()) lastKnown = margins;
   return margins.isNull() ? lastKnown : margins;
@@ -126,7 +148,9 @@ bool TopLevelWindow::event(QEvent* event) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowStateChange:
-      if (appliedMargins_ != frameMarginsOrGuess()) {
+      if (appliedMargins_ != frameMarginsOrGuess() ||
+          (placeAgainWithFrame_ && !windowHandle()->frameMargins().isNull())) {
+        placeAgainWithFrame_ = false;
         applyOuterGeometry();
       }
       break;

@@ -37,6 +37,13 @@ class TopLevelWindow final : public QWidget {
   std::optional<QString> editBoxText(const QString& name) const;
   bool setEditBoxText(const QString& name, const QString& text);
 
+  // Whether the frame around the window is known, or guessed from the
+  // window before; and the frame the window manager said it will put
+  // around it, told before it is shown, so that the first window too opens
+  // at its final outer size at once.
+  bool frameKnown() const { return !frameMarginsOrGuess().isNull(); }
+  void expectFrame(QMargins frame);
+
  protected:
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -59,6 +66,8 @@ class TopLevelWindow final : public QWidget {
   // The frame margins the window manager had reported when the size was last
   // set; a change means the frame arrived and the size must be set again.
   std::optional<QMargins> appliedMargins_;
+  // Placed by an expected frame that the toolkit had not read yet.
+  bool placeAgainWithFrame_ = false;
 };
 
 }  // namespace orvandel

@@ -10,9 +10,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextEdit>
 
 #include "tests/ui/qt/qt_window_test.h"
 #include "ui/qt/caption_pairing.h"
@@ -33,7 +33,7 @@ std::string keyName(const ::testing::TestParamInfo<WindowKey>& info) {
 void expectSimplifiedChineseFace(const QFont& font, std::string_view control) {
   const QString family = QFontInfo(font).family();
   EXPECT_TRUE(family.contains(QStringLiteral(" SC")) || family.contains(QStringLiteral(" CN")) ||
-              family.contains(QStringLiteral("WenKai")))
+              family == QStringLiteral("Zhi Mang Xing"))
       << control << " uses " << family.toStdString();
 }
 
@@ -121,14 +121,15 @@ void expectEditBox(const WindowDefinition& definition, const ControlDefinition& 
     EXPECT_EQ(line->maxLength(), INT_MAX);
     return;
   }
-  auto* text = qobject_cast<QPlainTextEdit*>(widget);
+  auto* text = qobject_cast<QTextEdit*>(widget);
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(c.multiLine);
   EXPECT_EQ(text->toPlainText(), toQString(c.text).replace(QStringLiteral("\r\n"), "\n"));
   EXPECT_EQ(text->isReadOnly(), c.readOnly);
   EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_EQ(text->lineWrapMode(), QTextEdit::WidgetWidth);
+  EXPECT_FALSE(text->acceptRichText());
   EXPECT_TRUE(text->tabChangesFocus());
   EXPECT_EQ(text->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
             horizontal);
