@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "reciprocal_fourth_root.h"
+
 namespace orvandel {
 
 std::uint64_t bitsOf(double x) { return std::bit_cast<std::uint64_t>(x); }
@@ -32,6 +34,14 @@ double power(double x, double y) {
   if (std::isnan(x)) return y == 0.0 ? 1.0 : x;
   if (std::isnan(y)) return y;
   if (y == 2.0) return x * x;  // exact square, correctly rounded
+  if (y == -0.25) {
+    if (std::isinf(x)) return 0.0;
+    if (x == 0.0) return std::numeric_limits<double>::infinity();
+    if (x < 0.0) return defaultNaN();
+    return reciprocalFourthRoot(x);
+  }
+  // No calculator raises to another exponent; here the C library's last
+  // bit may differ from one platform to the next.
   const double r = std::pow(x, y);
   return canonicalNaN(r);
 }

@@ -29,7 +29,8 @@ double canonicalNaN(double x);
 single toSingle(double x);
 
 // x to the power y; invalid cases give the default NaN, a NaN base with a
-// non-zero exponent comes back unchanged.
+// non-zero exponent comes back unchanged. The exponents 2 and −0.25 of the
+// formulas are correctly rounded, the same on every platform.
 double power(double x, double y);
 
 // Correctly rounded square root; a negative x gives the default NaN.
