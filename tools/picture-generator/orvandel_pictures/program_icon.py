@@ -10,6 +10,7 @@ import re
 
 import cairo
 
+from .icon_file import write_icon_file
 from .paths import ICON_DIR
 
 SIZES = (16, 32, 48, 64, 128)
@@ -289,6 +290,9 @@ def draw_program_icon():
         name = f"program_icon_{size}.png"
         surface.write_to_png(str(ICON_DIR / name))
         written.append(f"icon/{name}")
+    write_icon_file(ICON_DIR / "program_icon.ico",
+                    [(size, (ICON_DIR / f"program_icon_{size}.png").read_bytes()) for size in SIZES])
+    written.append("icon/program_icon.ico")
     svg = cairo.SVGSurface(str(ICON_DIR / "program_icon.svg"), 128, 128)
     svg.set_document_unit(cairo.SVG_UNIT_PX)
     draw_icon(cairo.Context(svg), fine=True)

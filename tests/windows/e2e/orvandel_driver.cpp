@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: MIT
+// Drives the real orvandel.exe as a person would: opens each menu command
+// with F10, the arrow keys and Enter (menu handles do not cross processes
+// under Wine), finds each box by its control ID (its index in the window's
+// definition), types with SendInput, clicks with the mouse, reads every box
+// with WM_GETTEXT, and checks outer sizes, centring, modality, the message
+// boxes and the worked examples. Saves a screenshot of every window.
+// Usage: orvandel_driver PROGRAM [SCREENSHOT_DIR]
+//        orvandel_driver --fatal-error PROBE [SCREENSHOT_DIR]
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/model/window_definition.h"
+#include "ui/win32/wide_text.h"
+
+namespace orvandel {
+namespace {
+
+using win32::utf8Text;
+using win32::wideText;
+
+int failures = 0;
+std::wstring screenshotDir;
+
+void check(bool ok, const std::string& what) {
+  std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
+  std::fflush(stdout);
+  if (!ok) ++failures;
+}
+
+// Polls until the condition holds, for at most ten seconds.
+template <typename Condition>
+bool waitFor(Condition condition) {
+  for (int k = 0; k < 500; ++k) {
+    if (condition()) return true;
+    Sleep(20);
+  }
+  return false;
+}
+
+HWND findWindow(const WindowDefinition& definition) {
+  return FindWindowW(L"OrvandelWindow", wideText(definition.title).c_str());
+}
+
+int dpi() {
+  HDC screen = GetDC(nullptr);
+  const int d = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return d;
+}
+
+std::string textOf(HWND hwnd) {
+  wchar_t buffer[4096];
+  const auto n = SendMessageW(hwnd, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer));
+  return utf8Text(std::wstring_view(buffer, static_cast<std::size_t>(n)));
+}
+
+HWND boxOf(HWND window, const WindowDefinition& definition, std::string_view name) {
+  const ControlDefinition* control = findControl(definition, name);
+  if (!control) return nullptr;
+  return GetDlgItem(window, static_cast<int>(control - definition.controls.data()));
+}
+
+void key(WORD vk, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = vk;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  SendInput(1, &input, sizeof input);
+}
+
+void press(WORD vk) {
+  key(vk, false);
+  key(vk, true);
+  Sleep(60);
+}
+
+void typeText(std::string_view utf8) {
+  for (wchar_t c : wideText(utf8)) {
+    INPUT inputs[2]{};
+    for (INPUT& input : inputs) {
+      input.type = INPUT_KEYBOARD;
+      input.ki.wScan = c;
+      input.ki.dwFlags = KEYEVENTF_UNICODE;
+    }
+    inputs[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof inputs[0]);
+  }
+  Sleep(60);
+}
+
+void click(HWND control) {
+  RECT r;
+  GetWindowRect(control, &r);
+  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  INPUT inputs[2]{};
+  inputs[0].type = inputs[1].type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, inputs, sizeof inputs[0]);
+  Sleep(100);
+}
+
+// The screen's pixels under the window, as a 24-bit BMP file.
+void screenshot(HWND window, const std::string& name) {
+  if (screenshotDir.empty()) return;
+  Sleep(300);  // the last repaint after the input
+  RECT r;
+  GetWindowRect(window, &r);
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = h;  // bottom-up, as BMP files store rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  GdiFlush();
+  const DWORD stride = static_cast<DWORD>((w * 3 + 3) & ~3);
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info.bmiHeader;
+  file.bfSize = file.bfOffBits + stride * static_cast<DWORD>(h);
+  const std::wstring path = screenshotDir + L"\\" + wideText(name) + L".bmp";
+  if (FILE* out = _wfopen(path.c_str(), L"wb")) {
+    std::fwrite(&file, sizeof file, 1, out);
+    std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
+    std::fwrite(bits, stride, static_cast<std::size_t>(h), out);
+    std::fclose(out);
+  }
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+}
+
+void checkPlacement(HWND window, const WindowDefinition& definition) {
+  RECT r;
+  GetWindowRect(window, &r);
+  const int w = MulDiv(definition.width, dpi(), 96);
+  const int h = MulDiv(definition.height, dpi(), 96);
+  const std::string name(windowKeyName(definition.key));
+  check(r.right - r.left == w && r.bottom - r.top == h,
+        name + " outer size " + std::to_string(r.right - r.left) + " x " +
+            std::to_string(r.bottom - r.top) + ", expected " + std::to_string(w) + " x " +
+            std::to_string(h));
+  check(r.left == (GetSystemMetrics(SM_CXSCREEN) - w) / 2 &&
+            r.top == (GetSystemMetrics(SM_CYSCREEN) - h) / 2,
+        name + " centred at " + std::to_string(r.left) + ", " + std::to_string(r.top));
+}
+
+// F10, then Right to the title, Down to open its drop-down, Enter on its
+// first command.
+HWND openFromMenu(HWND main, int title, const WindowDefinition& definition) {
+  SetForegroundWindow(main);
+  waitFor([&] { return GetForegroundWindow() == main; });
+  press(VK_F10);
+  for (int k = 0; k < title; ++k) press(VK_RIGHT);
+  press(VK_DOWN);
+  press(VK_RETURN);
+  HWND window = nullptr;
+  waitFor([&] { return (window = findWindow(definition)) != nullptr && IsWindowVisible(window); });
+  return window;
+}
+
+void replaceText(HWND box, std::string_view text) {
+  click(box);
+  SendMessageW(box, EM_SETSEL, 0, -1);
+  if (text.empty()) {
+    press(VK_DELETE);
+  } else {
+    typeText(text);
+  }
+}
+
+struct Example {
+  const char* name;
+  WindowKey key;
+  int menuTitle;
+  std::vector<std::pair<const char*, const char*>> inputs;
+  std::vector<std::pair<const char*, const char*>> outputs;
+};
+
+void runExample(HWND main, const Example& example) {
+  const WindowDefinition& definition = windowDefinition(example.key);
+  HWND window = openFromMenu(main, example.menuTitle, definition);
+  check(window != nullptr, std::string(example.name) + " opened from the menu");
+  if (!window) return;
+  checkPlacement(window, definition);
+  check(GetWindow(window, GW_OWNER) == main, std::string(example.name) + " owned by the main window");
+  check(waitFor([&] { return !IsWindowEnabled(main); }),
+        "main window disabled while " + std::string(example.name) + " is open");
+  const std::string key(windowKeyName(example.key));
+  screenshot(window, key);
+
+  for (const auto& [box, text] : example.inputs) replaceText(boxOf(window, definition, box), text);
+  click(boxOf(window, definition, "按钮1"));
+  HWND result = boxOf(window, definition, "编辑框8");
+  waitFor([&] { return !textOf(result).empty(); });
+  for (const auto& [box, text] : example.outputs) {
+    const std::string shown = textOf(boxOf(window, definition, box));
+    check(shown == text, std::string(example.name) + " " + box + " = \"" + shown + "\", expected \"" +
+                             text + "\"");
+  }
+  screenshot(window, key + "-result");
+
+  // An emptied input box: the one warning, owned by the window, with 确定.
+  replaceText(boxOf(window, definition, example.inputs.front().first), "");
+  click(boxOf(window, definition, "按钮1"));
+  HWND box = nullptr;
+  waitFor([&] { return (box = FindWindowW(L"#32770", L"警告！！！")) != nullptr; });
+  check(box != nullptr, std::string(example.name) + " warns of the empty box");
+  if (box) {
+    check(GetWindow(box, GW_OWNER) == window, "the warning is owned by " + key);
+    check(textOf(GetDlgItem(box, IDOK)) == "确定", "the warning's button reads 确定, not \"" +
+                                                       textOf(GetDlgItem(box, IDOK)) + "\"");
+    check(textOf(GetDlgItem(box, 0xFFFF)) == "参数不能为空，请将参数输入完整再点击计算",
+          "the warning's text");
+    if (example.key == WindowKey::HydraulicsWindow) screenshot(box, "message-box");
+    SetForegroundWindow(box);
+    press(VK_RETURN);
+    check(waitFor([&] { return !IsWindow(box); }), "Enter dismisses the warning");
+  }
+
+  SetForegroundWindow(window);
+  click(boxOf(window, definition, example.inputs.back().first));
+  press(VK_ESCAPE);
+  check(waitFor([&] { return !IsWindow(window); }), "Esc in an edit box closes " + key);
+  check(waitFor([&] { return IsWindowEnabled(main) != FALSE; }), "main window enabled again");
+}
+
+void openAndClose(HWND main, WindowKey key, int menuTitle) {
+  const WindowDefinition& definition = windowDefinition(key);
+  const std::string name(windowKeyName(key));
+  HWND window = openFromMenu(main, menuTitle, definition);
+  check(window != nullptr, name + " opened from the menu");
+  if (!window) return;
+  checkPlacement(window, definition);
+  check(waitFor([&] { return !IsWindowEnabled(main); }),
+        "main window disabled while " + name + " is open");
+  screenshot(window, name);
+  SetForegroundWindow(window);
+  press(VK_ESCAPE);
+  check(waitFor([&] { return !IsWindow(window); }), "Esc closes " + name);
+}
+
+bool start(const std::wstring& program, PROCESS_INFORMATION& process) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  std::wstring commandLine = L"\"" + program + L"\"";
+  if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                     nullptr, &startup, &process)) {
+    return true;
+  }
+  std::printf("FAIL cannot start the program\n");
+  return false;
+}
+
+// The fatal-error probe: the error box without owner, titled 错误, with the
+// error icon and 确定, then exit status −1.
+int runFatalError(const std::wstring& probe) {
+  PROCESS_INFORMATION process{};
+  if (!start(probe, process)) return 1;
+  HWND box = nullptr;
+  check(waitFor([&] { return (box = FindWindowW(L"#32770", L"错误")) != nullptr; }),
+        "the run-time error box shows");
+  if (box) {
+    check(GetWindow(box, GW_OWNER) == nullptr, "the error box has no owner");
+    check(textOf(GetDlgItem(box, 0xFFFF)) == "运行时出错!\r\n\r\n错误信息：指定窗口尚未载入\r\n",
+          "the error box's text is \"" + textOf(GetDlgItem(box, 0xFFFF)) + "\"");
+    // The icon's control ID: 0x14 on Windows, stc1 (0x440) under Wine.
+    HWND icon = GetDlgItem(box, 0x14);
+    if (!icon) icon = GetDlgItem(box, 0x440);
+    check(icon != nullptr && IsWindowVisible(icon) &&
+              SendMessageW(icon, STM_GETICON, 0, 0) != 0,
+          "the error box shows an icon");
+    check(textOf(GetDlgItem(box, IDOK)) == "确定", "the error box's button reads 确定");
+    screenshot(box, "fatal-error-box");
+    SetForegroundWindow(box);
+    press(VK_RETURN);
+  }
+  const bool ended = WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0;
+  DWORD status = 0;
+  GetExitCodeProcess(process.hProcess, &status);
+  check(ended && status == 0xFFFFFFFFU, "the program ends with status -1 (" +
+                                            std::to_string(static_cast<long>(status)) + ")");
+  if (!ended) TerminateProcess(process.hProcess, 1);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return failures == 0 ? 0 : 1;
+}
+
+int run(const std::wstring& program) {
+  PROCESS_INFORMATION process{};
+  if (!start(program, process)) return 1;
+  const WindowDefinition& mainDefinition = windowDefinition(WindowKey::MainWindow);
+  HWND main = nullptr;
+  check(waitFor([&] { return (main = findWindow(mainDefinition)) != nullptr && IsWindowVisible(main); }),
+        "the main window shows");
+  if (main) {
+    checkPlacement(main, mainDefinition);
+    screenshot(main, "MainWindow");
+    const Example examples[] = {
+        {"practical hydraulics", WindowKey::HydraulicsWindow, 0,
+         {{"编辑框1", "1.1"}, {"编辑框2", "0.85"}, {"编辑框3", "100"}, {"编辑框4", "2"},
+          {"编辑框5", "3"}, {"编辑框6", "90"}},
+         {{"编辑框8", "0.16"}, {"编辑框7", "9.81"}}},
+        {"D'Aubuisson", WindowKey::DaubuissonWindow, 1,
+         {{"编辑框1", "0.05"}, {"编辑框2", "2.5"}, {"编辑框3", "2.0"}},
+         {{"编辑框8", "0.113"}}},
+        {"Cao Ruizhang", WindowKey::CaoRuizhangWindow, 2,
+         {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框5", "2"}, {"编辑框9", "450"}},
+         {{"编辑框1", "2.828"}, {"编辑框2", "0.922"}, {"编辑框6", "4.612"}, {"编辑框7", "3.075"},
+          {"编辑框8", "1.704"}, {"编辑框9", "450"}}},
+        {"Li Fujun", WindowKey::LiFujunWindow, 3,
+         {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框9", "450"}},
+         {{"编辑框1", "1.5"}, {"编辑框2", "0.9"}, {"编辑框6", "5"}, {"编辑框7", "3.333"},
+          {"编辑框8", "1.494"}, {"编辑框9", "450"}}},
+    };
+    for (const Example& example : examples) runExample(main, example);
+    openAndClose(main, WindowKey::FormulaNotesWindow, 4);
+    openAndClose(main, WindowKey::AboutWindow, 5);
+
+    SetForegroundWindow(main);
+    press(VK_ESCAPE);
+  }
+  const bool ended = WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0;
+  DWORD status = 1;
+  GetExitCodeProcess(process.hProcess, &status);
+  check(ended && status == 0, "Esc on the main window ends the program with status 0");
+  if (!ended) TerminateProcess(process.hProcess, 1);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace orvandel
+
+int wmain(int argc, wchar_t** argv) {
+  const bool fatal = argc > 1 && std::wstring_view(argv[1]) == L"--fatal-error";
+  const int first = fatal ? 2 : 1;
+  if (argc < first + 1) {
+    std::printf("usage: orvandel_driver [--fatal-error] PROGRAM [SCREENSHOT_DIR]\n");
+    return 2;
+  }
+  if (argc > first + 1) orvandel::screenshotDir = argv[first + 1];
+  return fatal ? orvandel::runFatalError(argv[first]) : orvandel::run(argv[first]);
+}
