@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/qt/caption_pairing.h"
+#include "ui/model/caption_pairing.h"
 #include "ui/qt/font_faces.h"
 #include "ui/qt/multi_line_edit_box.h"
 #include "ui/qt/picture_box.h"

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 
+#include "accessible_names.h"
 #include "message_box.h"
 #include "picture_pixels.h"
+#include "ui/model/caption_pairing.h"
 #include "wide_text.h"
 
 namespace orvandel::win32 {
@@ -271,6 +273,11 @@ Win32WindowSystem::Instance* Win32WindowSystem::create(WindowKey key, bool modal
         SetWindowLongPtrW(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(bitmap));
       }
       continue;
+    }
+    if (control.kind == ControlKind::EditBox) {
+      if (const ControlDefinition* caption = captionLabelOf(definition, control)) {
+        setAccessibleName(child, caption->text);
+      }
     }
     const int fontHeight =
         control.font.pixelHeight > 0 ? raw->scale(control.font.pixelHeight) : 0;

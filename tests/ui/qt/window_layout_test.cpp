@@ -15,7 +15,7 @@
 #include <QTextEdit>
 
 #include "tests/ui/qt/qt_window_test.h"
-#include "ui/qt/caption_pairing.h"
+#include "ui/model/caption_pairing.h"
 #include "ui/qt/classic_colours.h"
 #include "ui/qt/picture_box.h"
 #include "ui/shell/window_catalog.h"

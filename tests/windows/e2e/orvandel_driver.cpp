@@ -8,6 +8,7 @@
 // Usage: orvandel_driver PROGRAM [SCREENSHOT_DIR]
 //        orvandel_driver --fatal-error PROBE [SCREENSHOT_DIR]
 #include <windows.h>
+#include <oleacc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -144,6 +145,28 @@ void screenshot(HWND window, const std::string& name) {
   ReleaseDC(nullptr, screen);
 }
 
+// The name that a screen reader reads for the control, through Microsoft
+// Active Accessibility.
+std::string accessibleName(HWND control) {
+  IAccessible* accessible = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                        reinterpret_cast<void**>(&accessible)))) {
+    return "(no accessible object)";
+  }
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  std::string text = "(no name)";
+  if (SUCCEEDED(accessible->get_accName(self, &name)) && name) {
+    text = utf8Text(std::wstring_view(name, SysStringLen(name)));
+    SysFreeString(name);
+  }
+  accessible->Release();
+  return text;
+}
+
 void checkPlacement(HWND window, const WindowDefinition& definition) {
   RECT r;
   GetWindowRect(window, &r);
@@ -173,14 +196,26 @@ HWND openFromMenu(HWND main, int title, const WindowDefinition& definition) {
   return window;
 }
 
-void replaceText(HWND box, std::string_view text) {
+HWND focusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+  return info.hwndFocus;
+}
+
+// Clicks into the box, selects its text and types over it; true once the
+// box shows the text. Sent messages overtake input, so each step waits for
+// the one before to show.
+bool replaceText(HWND window, HWND box, std::string_view text) {
   click(box);
+  if (!waitFor([&] { return focusOf(window) == box; })) return false;
   SendMessageW(box, EM_SETSEL, 0, -1);
   if (text.empty()) {
     press(VK_DELETE);
   } else {
     typeText(text);
   }
+  return waitFor([&] { return textOf(box) == text; });
 }
 
 struct Example {
@@ -189,7 +224,33 @@ struct Example {
   int menuTitle;
   std::vector<std::pair<const char*, const char*>> inputs;
   std::vector<std::pair<const char*, const char*>> outputs;
+  std::vector<const char*> tabOrder;  // from the first box on, back to it
 };
+
+// Tab walks the boxes and the button top to bottom and comes back round;
+// Shift+Tab goes the other way.
+void checkTabOrder(HWND window, const WindowDefinition& definition,
+                   const std::vector<const char*>& order) {
+  if (order.empty()) return;
+  click(boxOf(window, definition, order.front()));
+  std::string walked = order.front();
+  bool ok = true;
+  for (std::size_t k = 1; k <= order.size(); ++k) {
+    press(VK_TAB);
+    const char* expected = order[k % order.size()];
+    HWND target = boxOf(window, definition, expected);
+    ok = waitFor([&] { return focusOf(window) == target; }) && ok;
+    walked += std::string(" -> ") + expected;
+  }
+  key(VK_SHIFT, false);
+  press(VK_TAB);
+  key(VK_SHIFT, true);
+  HWND last = boxOf(window, definition, order.back());
+  ok = waitFor([&] { return focusOf(window) == last; }) && ok;
+  check(ok, "Tab order " + walked + ", Shift+Tab back to " + order.back());
+  // The next click may land where the first one did: not a double click.
+  Sleep(GetDoubleClickTime() + 100);
+}
 
 void runExample(HWND main, const Example& example) {
   const WindowDefinition& definition = windowDefinition(example.key);
@@ -202,8 +263,17 @@ void runExample(HWND main, const Example& example) {
         "main window disabled while " + std::string(example.name) + " is open");
   const std::string key(windowKeyName(example.key));
   screenshot(window, key);
+  for (const auto& [box, text] : example.inputs) {
+    std::printf("info %s %s is named \"%s\"\n", key.c_str(), box,
+                accessibleName(boxOf(window, definition, box)).c_str());
+  }
 
-  for (const auto& [box, text] : example.inputs) replaceText(boxOf(window, definition, box), text);
+  checkTabOrder(window, definition, example.tabOrder);
+  for (const auto& [box, text] : example.inputs) {
+    HWND control = boxOf(window, definition, box);
+    check(replaceText(window, control, text),
+          std::string(example.name) + " typed " + box + " = \"" + textOf(control) + "\"");
+  }
   click(boxOf(window, definition, "按钮1"));
   HWND result = boxOf(window, definition, "编辑框8");
   waitFor([&] { return !textOf(result).empty(); });
@@ -215,7 +285,8 @@ void runExample(HWND main, const Example& example) {
   screenshot(window, key + "-result");
 
   // An emptied input box: the one warning, owned by the window, with 确定.
-  replaceText(boxOf(window, definition, example.inputs.front().first), "");
+  check(replaceText(window, boxOf(window, definition, example.inputs.front().first), ""),
+        std::string(example.name) + " emptied " + example.inputs.front().first);
   click(boxOf(window, definition, "按钮1"));
   HWND box = nullptr;
   waitFor([&] { return (box = FindWindowW(L"#32770", L"警告！！！")) != nullptr; });
@@ -314,14 +385,16 @@ int run(const std::wstring& program) {
         {"practical hydraulics", WindowKey::HydraulicsWindow, 0,
          {{"编辑框1", "1.1"}, {"编辑框2", "0.85"}, {"编辑框3", "100"}, {"编辑框4", "2"},
           {"编辑框5", "3"}, {"编辑框6", "90"}},
-         {{"编辑框8", "0.16"}, {"编辑框7", "9.81"}}},
+         {{"编辑框8", "0.16"}, {"编辑框7", "9.81"}},
+         {"编辑框1", "编辑框2", "编辑框3", "编辑框4", "编辑框5", "编辑框6", "编辑框7", "按钮1"}},
         {"D'Aubuisson", WindowKey::DaubuissonWindow, 1,
          {{"编辑框1", "0.05"}, {"编辑框2", "2.5"}, {"编辑框3", "2.0"}},
          {{"编辑框8", "0.113"}}},
         {"Cao Ruizhang", WindowKey::CaoRuizhangWindow, 2,
          {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框5", "2"}, {"编辑框9", "450"}},
          {{"编辑框1", "2.828"}, {"编辑框2", "0.922"}, {"编辑框6", "4.612"}, {"编辑框7", "3.075"},
-          {"编辑框8", "1.704"}, {"编辑框9", "450"}}},
+          {"编辑框8", "1.704"}, {"编辑框9", "450"}},
+         {"编辑框3", "编辑框4", "编辑框5", "编辑框9", "按钮1"}},
         {"Li Fujun", WindowKey::LiFujunWindow, 3,
          {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框9", "450"}},
          {{"编辑框1", "1.5"}, {"编辑框2", "0.9"}, {"编辑框6", "5"}, {"编辑框7", "3.333"},
@@ -348,6 +421,7 @@ int run(const std::wstring& program) {
 }  // namespace orvandel
 
 int wmain(int argc, wchar_t** argv) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   const bool fatal = argc > 1 && std::wstring_view(argv[1]) == L"--fatal-error";
   const int first = fatal ? 2 : 1;
   if (argc < first + 1) {

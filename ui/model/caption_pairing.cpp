@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/qt/caption_pairing.h"
+#include "ui/model/caption_pairing.h"
 
 #include <cstdlib>
 
