@@ -450,6 +450,20 @@ LRESULT Win32WindowSystem::handle(Instance& instance, UINT message, WPARAM wPara
       }
       return 1;
     }
+    case WM_SETCURSOR: {
+      // A press on a window that a modal one has disabled brings that
+      // modal window, or the message box it shows, to the front.
+      const UINT mouse = HIWORD(lParam);
+      if (static_cast<short>(LOWORD(lParam)) == HTERROR &&
+          (mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN || mouse == WM_MBUTTONDOWN) &&
+          !open_.empty() && open_.back().get() != &instance) {
+        HWND modal = open_.back()->hwnd;
+        HWND front = GetLastActivePopup(modal);
+        SetForegroundWindow(front && IsWindowEnabled(front) ? front : modal);
+        return TRUE;
+      }
+      break;
+    }
     case WM_CLOSE:
       close(instance);
       return 0;

@@ -95,16 +95,20 @@ void typeText(std::string_view utf8) {
   Sleep(60);
 }
 
-void click(HWND control) {
-  RECT r;
-  GetWindowRect(control, &r);
-  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+void clickAt(int x, int y) {
+  SetCursorPos(x, y);
   INPUT inputs[2]{};
   inputs[0].type = inputs[1].type = INPUT_MOUSE;
   inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
   inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
   SendInput(2, inputs, sizeof inputs[0]);
   Sleep(100);
+}
+
+void click(HWND control) {
+  RECT r;
+  GetWindowRect(control, &r);
+  clickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
 // The screen's pixels under the window, as a 24-bit BMP file.
@@ -268,6 +272,19 @@ void runExample(HWND main, const Example& example) {
                 accessibleName(boxOf(window, definition, box)).c_str());
   }
 
+  // With another program's window in front, a click on the part of the
+  // disabled main window that the modal one leaves free brings the modal
+  // window forward.
+  HWND other = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0,
+                               80, 40, nullptr, nullptr, nullptr, nullptr);
+  SetForegroundWindow(other);
+  check(waitFor([&] { return GetForegroundWindow() == other; }), "another window in front");
+  RECT free;
+  GetWindowRect(main, &free);
+  clickAt(free.left + 40, (free.top + free.bottom) / 2);
+  check(waitFor([&] { return GetForegroundWindow() == window; }),
+        "a click on the disabled main window activates " + key);
+  DestroyWindow(other);
   checkTabOrder(window, definition, example.tabOrder);
   for (const auto& [box, text] : example.inputs) {
     HWND control = boxOf(window, definition, box);
@@ -298,6 +315,16 @@ void runExample(HWND main, const Example& example) {
     check(textOf(GetDlgItem(box, 0xFFFF)) == "参数不能为空，请将参数输入完整再点击计算",
           "the warning's text");
     if (example.key == WindowKey::HydraulicsWindow) screenshot(box, "message-box");
+    HWND other = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0,
+                                 80, 40, nullptr, nullptr, nullptr, nullptr);
+    SetForegroundWindow(other);
+    waitFor([&] { return GetForegroundWindow() == other; });
+    RECT free;
+    GetWindowRect(main, &free);
+    clickAt(free.left + 40, (free.top + free.bottom) / 2);
+    check(waitFor([&] { return GetForegroundWindow() == box; }),
+          "a click on the disabled main window activates the warning");
+    DestroyWindow(other);
     SetForegroundWindow(box);
     press(VK_RETURN);
     check(waitFor([&] { return !IsWindow(box); }), "Enter dismisses the warning");
