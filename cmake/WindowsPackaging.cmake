@@ -1,11 +1,9 @@
 # SPDX-License-Identifier: MIT
 # The Windows packages that `cpack` makes: a zip of the program and its
-# licence files, and an NSIS installer from packaging/windows/.
-if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
-endif()
-# The pictures' fonts and their licences.
-install(FILES ${PROJECT_SOURCE_DIR}/assets/README.md DESTINATION . RENAME PICTURES.md)
+# licence files (orvandel-cli.exe beside it), and an NSIS installer from packaging/windows/.
+# The licence, and those of the fonts that the pictures were drawn with.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/LICENSES DESTINATION .)
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME Orvandel)

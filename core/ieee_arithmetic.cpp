@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "reciprocal_fourth_root.h"
+#include "core/reciprocal_fourth_root.h"
 
 namespace orvandel {
 

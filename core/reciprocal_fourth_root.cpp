@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "reciprocal_fourth_root.h"
+#include "core/reciprocal_fourth_root.h"
 
 #include <array>
 #include <bit>

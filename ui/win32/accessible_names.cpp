@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <initguid.h>  // defines the GUIDs of oleacc.h in this file
 
-#include "accessible_names.h"
+#include "ui/win32/accessible_names.h"
 
 #include <oleacc.h>
 
 #include <string>
 
-#include "wide_text.h"
+#include "ui/win32/wide_text.h"
 
 namespace orvandel::win32 {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "message_box.h"
+#include "ui/win32/message_box.h"
 
 #include <string>
 
-#include "wide_text.h"
+#include "ui/win32/wide_text.h"
 
 namespace orvandel::win32 {
 

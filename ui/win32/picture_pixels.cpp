@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picture_pixels.h"
+#include "ui/win32/picture_pixels.h"
 
 #include <wincodec.h>
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "win32_window_system.h"
+#include "ui/win32/win32_window_system.h"
 
 #include <objbase.h>
 
 #include <algorithm>
 
-#include "accessible_names.h"
-#include "message_box.h"
-#include "picture_pixels.h"
 #include "ui/model/caption_pairing.h"
-#include "wide_text.h"
+#include "ui/win32/accessible_names.h"
+#include "ui/win32/message_box.h"
+#include "ui/win32/picture_pixels.h"
+#include "ui/win32/wide_text.h"
 
 namespace orvandel::win32 {
 
