@@ -6,9 +6,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "app/floating_point_environment.h"
 #include "app/lost_display.h"
+#include "app/platform_choice.h"
 #include "core/version.h"
 #include "ui/qt/chinese_face_check.h"
 #include "ui/qt/fatal_error.h"
@@ -36,10 +39,14 @@ void endOnFatalQtMessage(QtMsgType type, const QMessageLogContext& context,
 int main(int argc, char** argv) {
   orvandel::prepareFloatingPointEnvironment();
   qtDefaultHandler = qInstallMessageHandler(endOnFatalQtMessage);
-  // Centring and the exact outer size need a window system that lets a
-  // program place its windows: on Wayland that is XWayland. A platform set
-  // explicitly (QT_QPA_PLATFORM) is Qt's to honour.
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  const QByteArray platformVariable = qgetenv("QT_QPA_PLATFORM");
+  const auto platform = orvandel::chosenPlatform(
+      orvandel::currentOperatingSystem(),
+      qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
+          ? std::optional<std::string_view>(std::in_place, platformVariable.constData(),
+                                            static_cast<std::size_t>(platformVariable.size()))
+          : std::nullopt);
+  if (platform) qputenv("QT_QPA_PLATFORM", QByteArray(platform->data(), platform->size()));
 
   // The first window's picture is decoded while Qt connects to the display.
   orvandel::startDecodingPictures(orvandel::windowDefinition(orvandel::WindowKey::MainWindow));
