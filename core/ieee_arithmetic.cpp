@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/powers_of_ten.h"
 #include "core/reciprocal_fourth_root.h"
 
 namespace orvandel {
@@ -54,14 +55,8 @@ double squareRoot(double x) {
 
 namespace {
 
-double powerOfTen(int n) {
-  // Exact for n <= 22; beyond that the nearest double that repeated scaling
-  // gives is as good as any, since no caller rounds there.
-  if (n > 400) return std::numeric_limits<double>::infinity();
-  double p = 1.0;
-  for (int k = 0; k < n; ++k) p *= 10.0;
-  return p;
-}
+// 0 <= n <= kLargestDoublePower: the double nearest 10^n.
+double powerOfTen(int n) { return kPowersOfTen[n]; }
 
 // Integer part toward zero and the half test, kept in doubles: the scaled
 // value can lie far beyond any integer type.
@@ -73,7 +68,7 @@ double roundScaled(double w) {
 }
 
 // 10^n is a finite double up to this n.
-constexpr int kLargestDoublePower = 308;
+constexpr int kLargestDoublePower = kLargestDoublePowerOfTen;
 
 // n above kLargestDoublePower: the same steps with the power of ten in long
 // double, whose range holds it; from n = 700 on, a × 10^n exceeds the double

@@ -53,6 +53,26 @@ TEST(RoundToDecimals, OtherDecimalCounts) {
   EXPECT_EQ(roundToDecimals(0.125, 2), 0.13);
 }
 
+// Rounding at the place of a large power of ten gives the double nearest
+// the decimal result, as the nearest double to 10^|n| scales it.
+TEST(RoundToDecimals, LargeDecimalCountsUseTheNearestPowerOfTen) {
+  const struct { const char* name; double x; int n; double expected; } cases[] = {
+      {"ten to the 300 at its own place", 1e300, -300, 1e300},
+      {"negative, at its own place", -1e300, -300, -1e300},
+      {"half rounds away from zero", 2.5e300, -300, 3e300},
+      {"ten to the 308 at its own place", 1e308, -308, 1e308},
+      {"below the half at 10^307", 4.4e307, -307, 4e307},
+      {"ten to the 200", 3e200, -200, 3e200},
+      {"300 decimals", 1e-300, 300, 1e-300},
+      {"308 decimals", 1e-308, 308, 1e-308},
+  };
+  for (const auto& c : cases) {
+    const double r = roundToDecimals(c.x, c.n);
+    EXPECT_EQ(bitsOf(r), bitsOf(c.expected)) << c.name << ": " << c.x << " to " << c.n
+                                             << " decimals gives " << r;
+  }
+}
+
 TEST(Power, TheTwoExponentsOfTheFormulas) {
   EXPECT_TRUE(isDefaultNaN(power(-8.0, -0.25)));
   EXPECT_EQ(power(0.0, -0.25), kInf);
