@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "ui/model/tab_order.h"
 #include "ui/qt/classic_colours.h"
 #include "ui/qt/client_area.h"
 #include "ui/qt/control_builder.h"
@@ -72,12 +73,23 @@ void TopLevelWindow::buildMenu(WindowOperations& ui) {
 
 void TopLevelWindow::buildControls(WindowOperations& ui) {
   // Later siblings lie on top, so the last definition is created first and
-  // the first ends on top. The focus moves in creation order.
+  // the first ends on top.
+  std::map<const ControlDefinition*, QWidget*> widgets;
   for (const ControlDefinition& control : definition_.controls | std::views::reverse) {
     QWidget* widget = buildControl(definition_, control, clientArea_, ui);
-    if (widget != nullptr && control.kind == ControlKind::EditBox) {
-      editBoxes_[widget->objectName()] = widget;
-    }
+    if (widget == nullptr) continue;
+    widgets[&control] = widget;
+    if (control.kind == ControlKind::EditBox) editBoxes_[widget->objectName()] = widget;
+  }
+  // The focus follows the window model's tab order, not the creation order;
+  // the first stop has the focus when the window opens.
+  QWidget* previous = nullptr;
+  for (const ControlDefinition* stop : tabOrder(definition_)) {
+    QWidget* widget = widgets[stop];
+    if (widget == nullptr) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+    else widget->setFocus();
+    previous = widget;
   }
 }
 

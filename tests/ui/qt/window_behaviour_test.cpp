@@ -12,6 +12,7 @@
 #include "tests/ui/qt/qt_window_test.h"
 #include "ui/calculators/calculator_boxes.h"
 #include "ui/calculators/daubuisson_window.h"
+#include "ui/model/tab_order.h"
 
 namespace orvandel::testing {
 namespace {
@@ -110,6 +111,42 @@ TEST_F(WindowBehaviourTest, TabMovesAmongTheEnabledTabStopsOnly) {
   EXPECT_EQ(order, (std::vector<std::string>{"编辑框2", "编辑框3", "按钮1", "编辑框1"}));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
   EXPECT_EQ(QApplication::focusWidget()->objectName(), "按钮1");
+}
+
+// The binding follows the window model's tab order: the first stop has the
+// focus at opening, Tab goes forward and Shift+Tab back, both wrapping.
+TEST_F(WindowBehaviourTest, FocusFollowsTheModelsTabOrder) {
+  for (WindowKey key : {WindowKey::HydraulicsWindow, WindowKey::DaubuissonWindow,
+                        WindowKey::CaoRuizhangWindow, WindowKey::LiFujunWindow,
+                        WindowKey::AboutWindow}) {
+    SCOPED_TRACE(windowKeyName(key));
+    std::vector<std::string> expected;
+    for (const ControlDefinition* stop : tabOrder(windowDefinition(key))) {
+      expected.emplace_back(stop->name);
+    }
+    QPointer<TopLevelWindow> window = open(key);
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    std::vector<std::string> forward{toUtf8(QApplication::focusWidget()->objectName())};
+    for (std::size_t step = 0; step < expected.size(); ++step) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      forward.push_back(toUtf8(QApplication::focusWidget()->objectName()));
+    }
+    std::vector<std::string> wrapped = expected;
+    wrapped.push_back(expected.front());
+    EXPECT_EQ(forward, wrapped);
+    std::vector<std::string> back;
+    for (std::size_t step = 0; step < expected.size(); ++step) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+      back.push_back(toUtf8(QApplication::focusWidget()->objectName()));
+    }
+    std::vector<std::string> backwards(expected.rbegin(), expected.rend());
+    EXPECT_EQ(back, backwards);
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
+  }
 }
 
 TEST_F(WindowBehaviourTest, EscClosesTheWindowFromAnyOfItsControls) {
