@@ -52,6 +52,18 @@ class Desktop:
                 return node
         return None
 
+    def open_by_menu(self, menu_title, command, title):
+        """Chooses the command and waits for its window, which has the keyboard."""
+        self.choose(menu_title, command)
+        window = self.wait_for(f"the window {title}", lambda: self.top_level(title))
+        self.wait_for(f"the window {title} to be active",
+                      lambda: window.getState().contains(pyatspi.STATE_ACTIVE))
+        return window
+
+    def focused(self, window, what="the focused control"):
+        """The control of `window` that has the keyboard focus, once there is one."""
+        return self.wait_for(what, lambda: focused_in(window))
+
     def choose(self, menu_title, command):
         main = self.top_level("Orvandel")
         title = self.wait_for(f"the menu title {menu_title}", lambda: find(main, lambda n: n.getRole() in (
@@ -76,6 +88,10 @@ def find(root, predicate):
     return None
 
 
+def focused_in(root):
+    return find(root, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED))
+
+
 def showing(node):
     return node is not None and node.getState().contains(pyatspi.STATE_SHOWING)
 
@@ -84,6 +100,11 @@ def click(node):
     x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"],
                    check=True)
+
+
+def key(*keys):
+    """Presses keys on the real keyboard, as a person does."""
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
 
 
 def xdotool(*args):

@@ -1,0 +1,73 @@
+# SPDX-License-Identifier: MIT
+# Tab and Shift+Tab in every calculator window on the real keyboard: the
+# first control has the focus at opening, Tab goes through the enabled
+# tab stops top to bottom and wraps, Shift+Tab goes back.
+import sys
+
+import pyatspi
+
+from desktop import Desktop, focused_in, key, window_ids
+
+CALCULATORS = (
+    # menu title, command, window title, number of tab stops
+    ("实用水力学公式法", "水力学公式计算", "实用水力学公式法", 8),
+    ("道不松公式法", "道不松公式计算", "道不松公式法", 4),
+    ("铁科院曹瑞章公式法", "曹瑞章公式计算", "曹瑞章公式法", 5),
+    ("新正交桥壅水公式法", "新正交桥壅水公式法计算", "新正交桥雍水计算公式（李付军公式）", 4),
+)
+
+desktop = Desktop(sys.argv[1])
+desktop.wait_for("the main window", lambda: desktop.top_level("Orvandel"))
+failures = []
+
+
+def place(node):
+    x, y, _, _ = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return y, x
+
+
+def describe(node):
+    return f"{node.name or node.getRoleName()} at {place(node)}"
+
+
+def press_and_follow(window, keys, before):
+    """Presses `keys` and waits for the focus to leave `before`."""
+    key(keys)
+    return desktop.wait_for(f"the focus to move on from {describe(before)}",
+                            lambda: (lambda n: n if n is not None and n != before else None)(
+                                focused_in(window)), timeout=10)
+
+
+for menu_title, command, title, stops in CALCULATORS:
+    window = desktop.open_by_menu(menu_title, command, title)
+    first = desktop.focused(window, f"the focus in {title}")
+    order = [first]
+    for _ in range(stops):
+        order.append(press_and_follow(window, "Tab", order[-1]))
+    places = [place(node) for node in order[:stops]]
+    if places != sorted(places) or len(set(places)) != stops:
+        failures.append(f"{title}: Tab goes {[describe(n) for n in order]}, not top to bottom")
+    if order[stops] != first:
+        failures.append(f"{title}: after {stops} Tabs the focus is on {describe(order[stops])}, "
+                        f"not back on {describe(first)}")
+    back = [order[stops]]
+    for _ in range(stops):
+        back.append(press_and_follow(window, "shift+Tab", back[-1]))
+    if [place(n) for n in back] != [place(n) for n in [first] + order[stops - 1::-1]]:
+        failures.append(f"{title}: Shift+Tab goes {[describe(n) for n in back]}")
+    key("Escape")
+    desktop.wait_for(f"{title} to close", lambda: not window_ids(title))
+
+main = desktop.top_level("Orvandel")
+desktop.wait_for("the main window to be active",
+                 lambda: main.getState().contains(pyatspi.STATE_ACTIVE))
+key("Escape")
+try:
+    status = desktop.program.wait(timeout=30)
+except Exception:
+    desktop.fail("the program did not end after Esc in the main window")
+for failure in failures:
+    print(f"FAIL: {failure}")
+if failures or status != 0:
+    sys.exit(f"FAIL: {len(failures)} failed, exit status {status}")
+print(f"tab order: {len(CALCULATORS)} windows passed")
