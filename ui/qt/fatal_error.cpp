@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "ui/qt/ok_button.h"
 #include "ui/qt/qt_text.h"
 
 namespace orvandel {
@@ -14,8 +15,8 @@ void fatalError(std::string_view message) {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("错误"),
                     QStringLiteral("运行时出错!\r\n\r\n错误信息：") + toQString(message) +
-                        QStringLiteral("\r\n"),
-                    QMessageBox::Ok);
+                        QStringLiteral("\r\n"));
+    addOkButton(box);
     box.setTextFormat(Qt::PlainText);
     box.exec();
   }

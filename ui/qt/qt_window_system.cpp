@@ -13,6 +13,7 @@
 #include "ui/qt/fatal_error.h"
 #include "ui/qt/frame_extents.h"
 #include "ui/qt/lost_native_window.h"
+#include "ui/qt/ok_button.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/top_level_window.h"
 
@@ -163,9 +164,7 @@ void QtWindowSystem::showMessage(std::string_view text, std::string_view title, 
   box.setTextFormat(Qt::PlainText);
   box.setText(toQString(text));
   box.setIcon(QMessageBox::NoIcon);
-  box.setStandardButtons(QMessageBox::Ok);
-  box.setDefaultButton(QMessageBox::Ok);
-  box.setEscapeButton(QMessageBox::Ok);
+  addOkButton(box);
   // No window of the program takes input while the box is shown.
   box.setWindowModality(Qt::ApplicationModal);
   // An owner disabled by a modal window would disable its box as well.

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "icon_buttons_style.h"
 #include "ui/qt/fatal_error.h"
 
 namespace orvandel::testing {
@@ -29,7 +30,9 @@ void dismissTheErrorBoxWhenItIsUp() {
     const bool right =
         box->windowTitle() == QStringLiteral("错误") && box->icon() == QMessageBox::Critical &&
         box->text() == QStringLiteral("运行时出错!\r\n\r\n错误信息：指定窗口尚未载入\r\n") &&
-        box->buttons().size() == 1 && box->parentWidget() == nullptr;
+        box->buttons().size() == 1 && box->parentWidget() == nullptr &&
+        box->buttons().front()->text() == QStringLiteral("确定") &&
+        box->buttons().front()->icon().isNull();
     if (!right) std::_Exit(kWrongBox);
     box->buttons().front()->click();
   });
@@ -41,6 +44,8 @@ TEST(FatalErrorDeathTest, ShowsTheErrorBoxThenEndsWithStatusMinusOne) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
+        // A style that puts icons on dialog buttons: the box's button shows none.
+        QApplication::setStyle(new IconButtonsStyle);
         dismissTheErrorBoxWhenItIsUp();
         fatalError("指定窗口尚未载入");
       },

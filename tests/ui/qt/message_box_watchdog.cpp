@@ -15,10 +15,14 @@ SeenMessageBox describe(QMessageBox& box) {
   SeenMessageBox seen;
   seen.title = box.windowTitle().toStdString();
   seen.text = box.text().toStdString();
-  for (QAbstractButton* button : box.buttons()) seen.buttons.push_back(button->text().toStdString());
+  for (QAbstractButton* button : box.buttons()) {
+    seen.buttons.push_back(button->text().toStdString());
+    if (!button->icon().isNull()) seen.buttonsHaveIcons = true;
+  }
   seen.hasIcon = box.icon() != QMessageBox::NoIcon || !box.iconPixmap().isNull();
   if (QWidget* owner = box.parentWidget()) seen.owner = owner->window()->objectName().toStdString();
   seen.modal = box.windowModality() == Qt::ApplicationModal;
+  seen.picture = box.grab().toImage();
   return seen;
 }
 

@@ -8,7 +8,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 
+#include "tests/ui/qt/icon_buttons_style.h"
 #include "tests/ui/qt/qt_window_test.h"
 #include "ui/calculators/calculator_boxes.h"
 #include "ui/calculators/daubuisson_window.h"
@@ -80,6 +82,24 @@ TEST_F(WindowBehaviourTest, ShowMessageOwnsTheBoxOnlyWhileTheOwnerIsOpenAndDefau
   EXPECT_EQ(watchdog_.seen()[0].owner, "");
   EXPECT_EQ(watchdog_.seen()[1].title, "标题");
   EXPECT_EQ(watchdog_.seen()[1].owner, "AboutWindow");
+}
+
+// Under a style that puts icons on dialog buttons, the OK button of a
+// message box still shows its text alone. ORVANDEL_TEST_PNG_DIR keeps the
+// box's picture for a look.
+TEST_F(WindowBehaviourTest, TheOkButtonCarriesNoIconEvenWhereTheStyleGivesOne) {
+  ScopedIconButtonsStyle iconStyle;
+  ASSERT_EQ(QApplication::style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons), 1);
+  open(kDaubuisson);
+  watchdog_.expect();
+  ui().showMessage(daubuisson::kVelocityError, daubuisson::kVelocityErrorTitle, kDaubuisson);
+  ASSERT_EQ(watchdog_.seen().size(), 1u);
+  const SeenMessageBox& box = watchdog_.seen().back();
+  EXPECT_EQ(box.buttons, std::vector<std::string>{"确定"});
+  EXPECT_FALSE(box.buttonsHaveIcons);
+  if (const QString dir = qEnvironmentVariable("ORVANDEL_TEST_PNG_DIR"); !dir.isEmpty()) {
+    box.picture.save(dir + QStringLiteral("/message-box-under-an-icon-style.png"));
+  }
 }
 
 TEST_F(WindowBehaviourTest, EnterPressesNoButtonAndSpacePressesTheFocusedOne) {
