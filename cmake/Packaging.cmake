@@ -63,10 +63,10 @@ set(CPACK_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Every label is Chinese: without a CJK font they are boxes, and without
-# Qt's Chinese translation the toolkit's own buttons speak English. Qt's
-# platform plugins are only recommended by its libraries, and without them
-# the program cannot open a window.
+# Every label is Chinese: without a CJK font they are boxes. Qt's texts that
+# the program shows are Chinese without Qt's translation too; the package
+# still brings it. Qt's platform plugins are only recommended by its
+# libraries, and without them the program cannot open a window.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk | fonts-arphic-uming | fonts-wqy-microhei")
 set(CPACK_STRIP_FILES ON)

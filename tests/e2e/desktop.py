@@ -7,14 +7,35 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 SCREEN_W, SCREEN_H = 1280, 1024
 
 
 class Desktop:
     def __init__(self, program_path):
+        # Pop-up menus are no children of the application in the tree; they
+        # are seen as they show, through the bus's events.
+        self.popups = []
+        pyatspi.Registry.registerEventListener(self._showing, "object:state-changed:showing")
         self.program = subprocess.Popen([program_path])
         self.app = self.wait_for("the program on the accessibility bus", self._application)
+
+    def _showing(self, event):
+        try:
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_POPUP_MENU:
+                self.popups.append(event.source)
+        except Exception:  # gone before it could be asked
+            pass
+
+    def popup_menu(self):
+        """The pop-up menu on the screen, once one shows."""
+        self.popups = [menu for menu in self.popups if _still_showing(menu)]
+        return self.wait_for("a pop-up menu", lambda: self.popups[-1] if self.popups else None)
+
+    def wait_for_popup_to_close(self, menu):
+        self.wait_for("the pop-up menu to close", lambda: not _still_showing(menu))
+        self.popups = [m for m in self.popups if m is not menu]
 
     def fail(self, message):
         self.program.kill()
@@ -24,6 +45,8 @@ class Desktop:
         """Polls `probe` until it gives a true value; fails after `timeout`."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
+            while GLib.MainContext.default().iteration(False):
+                pass  # the bus's events, for the listeners
             try:
                 value = probe()
             except Exception:  # the tree changes under us while windows open
@@ -88,18 +111,39 @@ def find(root, predicate):
     return None
 
 
+def find_all(root, predicate):
+    """Every node below `root`, breadth first, for which `predicate` holds."""
+    found, queue = [], [root]
+    while queue:
+        node = queue.pop(0)
+        for child in node:
+            if child is None:
+                continue
+            if predicate(child):
+                found.append(child)
+            queue.append(child)
+    return found
+
+
 def focused_in(root):
     return find(root, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED))
+
+
+def _still_showing(node):
+    try:
+        return showing(node)
+    except Exception:  # the menu has gone
+        return False
 
 
 def showing(node):
     return node is not None and node.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def click(node):
+def click(node, button=1):
     x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"],
-                   check=True)
+    subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click",
+                    str(button)], check=True)
 
 
 def key(*keys):

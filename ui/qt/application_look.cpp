@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include "ui/qt/classic_colours.h"
+#include "ui/qt/edit_box_menu_translator.h"
 #include "ui/qt/font_faces.h"
 #include "ui/qt/program_icon.h"
 #include "ui/qt/window_accessibility.h"
@@ -16,9 +17,11 @@ namespace orvandel {
 
 namespace {
 
-// Qt's own texts (the OK button, the edit boxes' context menus) in Chinese,
-// whatever LANG says.
+// Qt's own texts (the edit boxes' context menus) in Chinese, whatever LANG
+// says and whether or not Qt's translation is installed. The translator
+// installed last is asked first: Qt's, where it is there.
 void installChineseTranslations(QApplication& application) {
+  QCoreApplication::installTranslator(new EditBoxMenuTranslator(&application));
   const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   auto* translator = new QTranslator(&application);
   if (translator->load(QStringLiteral("qtbase_zh_CN"), directory)) {
