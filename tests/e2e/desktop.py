@@ -87,6 +87,21 @@ class Desktop:
         """The control of `window` that has the keyboard focus, once there is one."""
         return self.wait_for(what, lambda: focused_in(window))
 
+    def wait_keyboard_on(self, title, what=None):
+        """Waits until the window titled `title` has the keyboard: the X input
+        focus and, for the program, the active window. Syncs with the window
+        manager first, so that the input sent before has been dealt with."""
+        sync_with_window_manager()
+        node = self.wait_for(f"the window {title}", lambda: self.top_level(title))
+
+        def on_it():
+            ids = window_ids(title)
+            return (ids and xdotool("getwindowfocus").strip() in ids
+                    and node.getState().contains(pyatspi.STATE_ACTIVE))
+
+        self.wait_for(what or f"the keyboard on {title}", on_it, timeout=10)
+        return node
+
     def choose(self, menu_title, command):
         main = self.top_level("Orvandel")
         title = self.wait_for(f"the menu title {menu_title}", lambda: find(main, lambda n: n.getRole() in (
@@ -153,6 +168,24 @@ def key(*keys):
 
 def xdotool(*args):
     return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout
+
+
+_desktops = {}
+
+
+def sync_with_window_manager():
+    """Returns once the window manager has handled the input sent so far: it
+    handles events in order, so once it has carried out a request sent
+    after them (one desktop more or less), they are done with."""
+    base = _desktops.setdefault("base", int(xdotool("get_num_desktops").strip()))
+    _desktops["more"] = not _desktops.get("more", False)
+    wanted = str(base + 1 if _desktops["more"] else base)
+    xdotool("set_num_desktops", wanted)
+    deadline = time.monotonic() + 10
+    while xdotool("get_num_desktops").strip() != wanted:
+        if time.monotonic() > deadline:
+            sys.exit("FAIL: the window manager does not answer")
+        time.sleep(0.02)
 
 
 def window_ids(title):

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <qdrawutil.h>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -46,6 +47,9 @@ TopLevelWindow::TopLevelWindow(const WindowDefinition& definition, WindowOperati
   setWindowTitle(toQString(definition.title));
   setWindowIcon(programIcon());
   setAttribute(Qt::WA_DeleteOnClose);
+  // The window manager learns that the window is modal (_NET_WM_STATE_MODAL
+  // on X11) and keeps the keyboard with it; Qt blocks input to the others.
+  if (modal) setWindowModality(Qt::ApplicationModal);
   buildMenu(ui);
   clientArea_ = new ClientArea(definition, this);
   clientArea_->setObjectName(QStringLiteral("clientArea"));
@@ -166,9 +170,23 @@ bool TopLevelWindow::event(QEvent* event) {
         applyOuterGeometry();
       }
       break;
+    case QEvent::WindowActivate:
+      // A window that a modal one blocks cannot be activated: the topmost
+      // modal window, a message box included, takes the activation instead.
+      // Queued, so that the activation under way has ended first.
+      QMetaObject::invokeMethod(this, &TopLevelWindow::passActivationToModal,
+                                Qt::QueuedConnection);
+      break;
     default: break;
   }
   return handled;
+}
+
+void TopLevelWindow::passActivationToModal() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || modal == this || !isActiveWindow() || !modal->isVisible()) return;
+  modal->raise();
+  modal->activateWindow();
 }
 
 QRect TopLevelWindow::clientFrameRect() const {

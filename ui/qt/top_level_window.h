@@ -55,6 +55,7 @@ class TopLevelWindow final : public QWidget {
   void buildMenu(WindowOperations& ui);
   void buildControls(WindowOperations& ui);
   void applyOuterGeometry();
+  void passActivationToModal();
   QMargins frameMarginsOrGuess() const;
   QRect clientFrameRect() const;
 

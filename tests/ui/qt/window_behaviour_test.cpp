@@ -252,6 +252,38 @@ TEST_F(WindowBehaviourTest, AModalWindowDisablesTheOthersAndRestoresTheirEarlier
   EXPECT_EQ(ui().window(kDaubuisson), nullptr);
 }
 
+// Counts the activations a window receives.
+class ActivationCounter final : public QObject {
+ public:
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) ++count;
+    return false;
+  }
+};
+
+// Where the window manager lets a blocked window be activated, the modal
+// window takes the activation back; the window manager learns it is modal.
+TEST_F(WindowBehaviourTest, ActivatingABlockedWindowActivatesTheModalOne) {
+  TopLevelWindow* main = open(WindowKey::MainWindow);
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  ActivationCounter mainActivations;
+  main->installEventFilter(&mainActivations);
+  bool tookItBack = false;
+  ASSERT_TRUE(openModal(kDaubuisson, [&](TopLevelWindow& window) {
+    EXPECT_EQ(window.windowModality(), Qt::ApplicationModal);
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    main->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mainActivations.count > 0; }));
+    tookItBack = QTest::qWaitFor([&] { return window.isActiveWindow(); });
+    window.close();
+  }));
+  EXPECT_TRUE(tookItBack);
+  EXPECT_EQ(main->windowModality(), Qt::NonModal);
+}
+
 TEST_F(WindowBehaviourTest, TheMenuOpensItsWindowModally) {
   TopLevelWindow* main = open(WindowKey::MainWindow);
   QAction* command = nullptr;
