@@ -62,10 +62,12 @@ void TopLevelWindow::buildMenu(WindowOperations& ui) {
   menuBar_ = new QMenuBar(this);
   // Inside the window on every desktop, so that the outer size holds it.
   menuBar_->setNativeMenuBar(false);
+  menuBar_->installEventFilter(this);
   QMenu* current = nullptr;
   for (const MenuItemDefinition& item : definition_.menu) {
     if (item.level == 0) {
       current = menuBar_->addMenu(toQString(item.text));
+      connect(current, &QMenu::aboutToHide, this, &TopLevelWindow::releaseMenuBarKeyboardLater);
     } else if (current != nullptr) {
       QAction* action = current->addAction(toQString(item.text));
       if (WindowRoutine command = item.command) {
@@ -180,6 +182,28 @@ bool TopLevelWindow::event(QEvent* event) {
     default: break;
   }
   return handled;
+}
+
+bool TopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == menuBar_ && event->type() == QEvent::KeyPress) releaseMenuBarKeyboardLater();
+  return QWidget::eventFilter(watched, event);
+}
+
+void TopLevelWindow::releaseMenuBarKeyboardLater() {
+  // After the menu bar has dealt with the key or the closing drop-down.
+  QMetaObject::invokeMethod(this, &TopLevelWindow::releaseMenuBarKeyboard, Qt::QueuedConnection);
+}
+
+// A menu bar that leaves its keyboard mode gives the focus back to the
+// control that had it before; in a window without controls it would keep
+// the focus and swallow every Esc. Once no title is highlighted and no
+// drop-down is open, the keyboard goes back to the window.
+void TopLevelWindow::releaseMenuBarKeyboard() {
+  if (menuBar_ == nullptr || !menuBar_->hasFocus() || menuBar_->activeAction() != nullptr ||
+      QApplication::activePopupWidget() != nullptr) {
+    return;
+  }
+  menuBar_->clearFocus();
 }
 
 void TopLevelWindow::passActivationToModal() {

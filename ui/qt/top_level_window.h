@@ -46,6 +46,7 @@ class TopLevelWindow final : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -56,6 +57,8 @@ class TopLevelWindow final : public QWidget {
   void buildControls(WindowOperations& ui);
   void applyOuterGeometry();
   void passActivationToModal();
+  void releaseMenuBarKeyboardLater();
+  void releaseMenuBarKeyboard();
   QMargins frameMarginsOrGuess() const;
   QRect clientFrameRect() const;
 
