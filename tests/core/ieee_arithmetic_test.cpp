@@ -56,7 +56,12 @@ TEST(RoundToDecimals, OtherDecimalCounts) {
 // Rounding at the place of a large power of ten gives the double nearest
 // the decimal result, as the nearest double to 10^|n| scales it.
 TEST(RoundToDecimals, LargeDecimalCountsUseTheNearestPowerOfTen) {
-  const struct { const char* name; double x; int n; double expected; } cases[] = {
+  const struct {
+    const char* name;
+    double x;
+    int n;
+    double expected;
+  } cases[] = {
       {"ten to the 300 at its own place", 1e300, -300, 1e300},
       {"negative, at its own place", -1e300, -300, -1e300},
       {"half rounds away from zero", 2.5e300, -300, 3e300},
@@ -68,8 +73,8 @@ TEST(RoundToDecimals, LargeDecimalCountsUseTheNearestPowerOfTen) {
   };
   for (const auto& c : cases) {
     const double r = roundToDecimals(c.x, c.n);
-    EXPECT_EQ(bitsOf(r), bitsOf(c.expected)) << c.name << ": " << c.x << " to " << c.n
-                                             << " decimals gives " << r;
+    EXPECT_EQ(bitsOf(r), bitsOf(c.expected))
+        << c.name << ": " << c.x << " to " << c.n << " decimals gives " << r;
   }
 }
 

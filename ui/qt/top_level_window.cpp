@@ -93,8 +93,11 @@ void TopLevelWindow::buildControls(WindowOperations& ui) {
   for (const ControlDefinition* stop : tabOrder(definition_)) {
     QWidget* widget = widgets[stop];
     if (widget == nullptr) continue;
-    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
-    else widget->setFocus();
+    if (previous == nullptr) {
+      widget->setFocus();
+    } else {
+      QWidget::setTabOrder(previous, widget);
+    }
     previous = widget;
   }
 }
@@ -176,8 +179,7 @@ bool TopLevelWindow::event(QEvent* event) {
       // A window that a modal one blocks cannot be activated: the topmost
       // modal window, a message box included, takes the activation instead.
       // Queued, so that the activation under way has ended first.
-      QMetaObject::invokeMethod(this, &TopLevelWindow::passActivationToModal,
-                                Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, &TopLevelWindow::passActivationToModal, Qt::QueuedConnection);
       break;
     default: break;
   }

@@ -55,10 +55,12 @@ TEST(TabOrder, LeftToRightOnOneRow) {
       }(),
       editBox("下", 0, 100, 50, 20),
   };
-  const WindowDefinition window{.key = WindowKey::AboutWindow, .title = "试", .width = 300,
-                                .height = 200, .controls = kControls};
-  EXPECT_EQ(namesOf(tabOrder(window)),
-            (std::vector<std::string_view>{"左", "按钮1", "右", "下"}));
+  const WindowDefinition window{.key = WindowKey::AboutWindow,
+                                .title = "试",
+                                .width = 300,
+                                .height = 200,
+                                .controls = kControls};
+  EXPECT_EQ(namesOf(tabOrder(window)), (std::vector<std::string_view>{"左", "按钮1", "右", "下"}));
 }
 
 }  // namespace

@@ -136,9 +136,9 @@ TEST_F(WindowBehaviourTest, TabMovesAmongTheEnabledTabStopsOnly) {
 // The binding follows the window model's tab order: the first stop has the
 // focus at opening, Tab goes forward and Shift+Tab back, both wrapping.
 TEST_F(WindowBehaviourTest, FocusFollowsTheModelsTabOrder) {
-  for (WindowKey key : {WindowKey::HydraulicsWindow, WindowKey::DaubuissonWindow,
-                        WindowKey::CaoRuizhangWindow, WindowKey::LiFujunWindow,
-                        WindowKey::AboutWindow}) {
+  for (WindowKey key :
+       {WindowKey::HydraulicsWindow, WindowKey::DaubuissonWindow, WindowKey::CaoRuizhangWindow,
+        WindowKey::LiFujunWindow, WindowKey::AboutWindow}) {
     SCOPED_TRACE(windowKeyName(key));
     std::vector<std::string> expected;
     for (const ControlDefinition* stop : tabOrder(windowDefinition(key))) {
