@@ -17,9 +17,9 @@ struct SeenMessageBox {
   std::vector<std::string> buttons;  // texts, in the box's order
   bool hasIcon = false;
   bool buttonsHaveIcons = false;  // an icon on any of its buttons
-  std::string owner;   // objectName of the owning window, empty without one
-  bool modal = false;  // application-modal
-  QImage picture;      // the box as it was drawn
+  std::string owner;              // objectName of the owning window, empty without one
+  bool modal = false;             // application-modal
+  QImage picture;                 // the box as it was drawn
 };
 
 // Dismisses message boxes from a timer so that no test hangs on one. Boxes
