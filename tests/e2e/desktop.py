@@ -102,6 +102,17 @@ class Desktop:
         self.wait_for(what or f"the keyboard on {title}", on_it, timeout=10)
         return node
 
+    def end_with_esc(self):
+        """Esc in the main window, once it is active, ends the program: its status."""
+        main = self.top_level("Orvandel")
+        self.wait_for("the main window to be active",
+                      lambda: main.getState().contains(pyatspi.STATE_ACTIVE))
+        key("Escape")
+        try:
+            return self.program.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.fail("the program did not end after Esc in the main window")
+
     def choose(self, menu_title, command):
         main = self.top_level("Orvandel")
         title = self.wait_for(f"the menu title {menu_title}", lambda: find(main, lambda n: n.getRole() in (
@@ -112,32 +123,34 @@ class Desktop:
         click(item)
 
 
-def find(root, predicate):
-    """The first node below `root`, breadth first, for which `predicate` holds."""
+def _below(root):
+    """The nodes below `root`, breadth first."""
     queue = [root]
     while queue:
         node = queue.pop(0)
         for child in node:
-            if child is None:
-                continue
-            if predicate(child):
-                return child
-            queue.append(child)
-    return None
+            if child is not None:
+                yield child
+                queue.append(child)
+
+
+def find(root, predicate):
+    """The first node below `root`, breadth first, for which `predicate` holds."""
+    return next((node for node in _below(root) if predicate(node)), None)
 
 
 def find_all(root, predicate):
     """Every node below `root`, breadth first, for which `predicate` holds."""
-    found, queue = [], [root]
-    while queue:
-        node = queue.pop(0)
-        for child in node:
-            if child is None:
-                continue
-            if predicate(child):
-                found.append(child)
-            queue.append(child)
-    return found
+    return [node for node in _below(root) if predicate(node)]
+
+
+def report(failures, status, summary):
+    """Ends the driver: each failure, or the summary when there is none."""
+    for failure in failures:
+        print(f"FAIL: {failure}")
+    if failures or status != 0:
+        sys.exit(f"FAIL: {len(failures)} failed, exit status {status}")
+    print(summary)
 
 
 def focused_in(root):

@@ -11,7 +11,7 @@ import tempfile
 
 import pyatspi
 
-from desktop import Desktop, click, find, find_all, key, window_ids
+from desktop import Desktop, click, find, find_all, key, report, window_ids
 
 program, qt_prefix, qt_plugins = sys.argv[1:4]
 # The commands of an editable box's context menu, as Qt's translation names them.
@@ -68,14 +68,7 @@ def check(label, path):
     check_context_menu(desktop, label, window, "关于")
     key("Escape")
     desktop.wait_for("the read-me window to close", lambda: not window_ids("关于"))
-    main = desktop.top_level("Orvandel")
-    desktop.wait_for("the main window to be active",
-                     lambda: main.getState().contains(pyatspi.STATE_ACTIVE))
-    key("Escape")
-    try:
-        status = desktop.program.wait(timeout=30)
-    except Exception:
-        desktop.fail(f"{label}: the program did not end after Esc in the main window")
+    status = desktop.end_with_esc()
     if status != 0:
         failures.append(f"{label}: exit status {status}")
 
@@ -84,8 +77,4 @@ check("as built", program)
 check("without Qt's translations", copy_without_translations())
 if seen.get("as built") != seen.get("without Qt's translations"):
     failures.append(f"the context menus differ between the installs: {seen}")
-for failure in failures:
-    print(f"FAIL: {failure}")
-if failures:
-    sys.exit(f"FAIL: {len(failures)} failed")
-print("Chinese texts: 2 installs passed")
+report(failures, 0, "Chinese texts: 2 installs passed")

@@ -10,7 +10,8 @@ import sys
 
 import pyatspi
 
-from desktop import Desktop, click, find, key, outer_geometry, showing, window_ids, xdotool
+from desktop import (Desktop, click, find, key, outer_geometry, report, showing, window_ids,
+                     xdotool)
 
 WINDOWS = (
     # menu title, command, window title
@@ -161,13 +162,5 @@ for action in ACTIONS + ("the calculator's title bar",):
     desktop.wait_keyboard_on(title, f"the keyboard back on {title} after the box ({label})")
 close_and_check(title, "after the message boxes")
 
-key("Escape")
-try:
-    status = desktop.program.wait(timeout=30)
-except Exception:
-    desktop.fail("the program did not end after Esc in the main window")
-for failure in failures:
-    print(f"FAIL: {failure}")
-if failures or status != 0:
-    sys.exit(f"FAIL: {len(failures)} failed, exit status {status}")
-print(f"modality: {len(WINDOWS)} windows and the message box passed")
+report(failures, desktop.end_with_esc(),
+       f"modality: {len(WINDOWS)} windows and the message box passed")

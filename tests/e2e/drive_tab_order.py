@@ -6,7 +6,7 @@ import sys
 
 import pyatspi
 
-from desktop import Desktop, focused_in, key, window_ids
+from desktop import Desktop, focused_in, key, report, window_ids
 
 CALCULATORS = (
     # menu title, command, window title, number of tab stops
@@ -58,16 +58,4 @@ for menu_title, command, title, stops in CALCULATORS:
     key("Escape")
     desktop.wait_for(f"{title} to close", lambda: not window_ids(title))
 
-main = desktop.top_level("Orvandel")
-desktop.wait_for("the main window to be active",
-                 lambda: main.getState().contains(pyatspi.STATE_ACTIVE))
-key("Escape")
-try:
-    status = desktop.program.wait(timeout=30)
-except Exception:
-    desktop.fail("the program did not end after Esc in the main window")
-for failure in failures:
-    print(f"FAIL: {failure}")
-if failures or status != 0:
-    sys.exit(f"FAIL: {len(failures)} failed, exit status {status}")
-print(f"tab order: {len(CALCULATORS)} windows passed")
+report(failures, desktop.end_with_esc(), f"tab order: {len(CALCULATORS)} windows passed")
