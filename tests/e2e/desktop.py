@@ -30,12 +30,8 @@ class Desktop:
 
     def popup_menu(self):
         """The pop-up menu on the screen, once one shows."""
-        self.popups = [menu for menu in self.popups if _still_showing(menu)]
+        self.popups = [menu for menu in self.popups if still_showing(menu)]
         return self.wait_for("a pop-up menu", lambda: self.popups[-1] if self.popups else None)
-
-    def wait_for_popup_to_close(self, menu):
-        self.wait_for("the pop-up menu to close", lambda: not _still_showing(menu))
-        self.popups = [m for m in self.popups if m is not menu]
 
     def fail(self, message):
         self.program.kill()
@@ -99,19 +95,29 @@ class Desktop:
             return (ids and xdotool("getwindowfocus").strip() in ids
                     and node.getState().contains(pyatspi.STATE_ACTIVE))
 
-        self.wait_for(what or f"the keyboard on {title}", on_it, timeout=10)
+        self.wait_for(what or f"the keyboard on {title}", on_it)
         return node
+
+    def key_until(self, name, what, probe, timeout=30.0):
+        """Holds the key down until `probe` holds, then lets it go: for keys
+        that close a window. The toolkit's accessibility bridge holds back
+        each key event until the bus has seen it, and loses (leaks) a
+        release whose window has gone meanwhile; released afterwards, it
+        goes to the window that has the keyboard then."""
+        subprocess.run(["xdotool", "keydown", "--clearmodifiers", name], check=True)
+        try:
+            return self.wait_for(what, probe, timeout)
+        finally:
+            subprocess.run(["xdotool", "keyup", name], check=True)
 
     def end_with_esc(self):
         """Esc in the main window, once it is active, ends the program: its status."""
         main = self.top_level("Orvandel")
         self.wait_for("the main window to be active",
                       lambda: main.getState().contains(pyatspi.STATE_ACTIVE))
-        key("Escape")
-        try:
-            return self.program.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            self.fail("the program did not end after Esc in the main window")
+        self.key_until("Escape", "the program to end after Esc in the main window",
+                       lambda: self.program.poll() is not None)
+        return self.program.wait()
 
     def choose(self, menu_title, command):
         main = self.top_level("Orvandel")
@@ -157,7 +163,7 @@ def focused_in(root):
     return find(root, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED))
 
 
-def _still_showing(node):
+def still_showing(node):
     try:
         return showing(node)
     except Exception:  # the menu has gone

@@ -11,7 +11,7 @@ import tempfile
 
 import pyatspi
 
-from desktop import Desktop, click, find, find_all, key, report, window_ids
+from desktop import Desktop, click, find, find_all, report, still_showing, window_ids
 
 program, qt_prefix, qt_plugins = sys.argv[1:4]
 # The commands of an editable box's context menu, as Qt's translation names them.
@@ -42,8 +42,7 @@ def check_context_menu(desktop, label, window, box_prefix):
     seen.setdefault(label, []).append(texts)
     if len(texts) != len(MENU_WORDS) or not all(t.startswith(w) for t, w in zip(texts, MENU_WORDS)):
         failures.append(f"{label}: the context menu of {box_prefix} shows {texts}")
-    key("Escape")
-    desktop.wait_for_popup_to_close(menu)
+    desktop.key_until("Escape", "the context menu to close", lambda: not still_showing(menu))
 
 
 def check(label, path):
@@ -59,15 +58,12 @@ def check(label, path):
         box, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON) or None)
     if [b.name for b in buttons] != ["确定"]:
         failures.append(f"{label}: the message box's buttons are {[b.name for b in buttons]}")
-    key("Return")
-    desktop.wait_for("the warning to close", lambda: not window_ids("警告！！！"))
-    key("Escape")
-    desktop.wait_for("the calculator to close", lambda: not window_ids("道不松公式法"))
+    desktop.key_until("Return", "the warning to close", lambda: not window_ids("警告！！！"))
+    desktop.key_until("Escape", "the calculator to close", lambda: not window_ids("道不松公式法"))
     # The multi-line box of the read-me window, captioned by its window.
     window = desktop.open_by_menu("关于", "软件介绍", "关于")
     check_context_menu(desktop, label, window, "关于")
-    key("Escape")
-    desktop.wait_for("the read-me window to close", lambda: not window_ids("关于"))
+    desktop.key_until("Escape", "the read-me window to close", lambda: not window_ids("关于"))
     status = desktop.end_with_esc()
     if status != 0:
         failures.append(f"{label}: exit status {status}")

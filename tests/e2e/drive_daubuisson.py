@@ -46,14 +46,9 @@ result = box("计算结果")
 desktop.wait_for("the result 0.157", lambda: result.queryText().getText(0, -1) == "0.157")
 
 # Esc closes the calculator, then the main window, which ends the program.
-xdotool("key", "Escape")
-desktop.wait_for("the calculator to close", lambda: not window_ids("道不松公式法"))
+desktop.key_until("Escape", "the calculator to close", lambda: not window_ids("道不松公式法"))
 xdotool("windowactivate", "--sync", window_ids("Orvandel")[0])
-xdotool("key", "Escape")
-try:
-    status = desktop.program.wait(timeout=30)
-except Exception:
-    desktop.fail("the program did not end after Esc in the main window")
+status = desktop.end_with_esc()
 if status != 0:
     sys.exit(f"FAIL: exit status {status}, expected 0")
 print("end to end: 1 passed, 0 failed")

@@ -42,14 +42,7 @@ class Session:
         self.wait("the drop-down to open", self.drop_down_open)
 
     def esc_ends_the_program(self, which):
-        key("Escape")
-        try:
-            status = self.desktop.program.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            failures.append(f"{self.name}: the {which} Esc did not end the program")
-            self.desktop.program.kill()
-            self.desktop.program.wait()
-            return
+        status = self.desktop.end_with_esc()
         if status != 0:
             failures.append(f"{self.name}: exit status {status} after the {which} Esc")
 
@@ -58,8 +51,10 @@ class Session:
 # go, Esc ends the program.
 a = Session("drop-down closed with Esc")
 a.open_drop_down()
-key("Escape")
-a.wait("the drop-down to close after the first Esc", lambda: not a.drop_down_open())
+a.desktop.key_until("Escape", "the drop-down to close after the first Esc",
+                    lambda: not a.drop_down_open())
+if a.desktop.program.poll() is not None:
+    failures.append(f"{a.name}: the program ended after the first Esc")
 key("Escape")
 a.wait("the menu bar to let go after the second Esc", lambda: not a.bar_holds_keyboard())
 a.esc_ends_the_program("third")

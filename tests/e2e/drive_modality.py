@@ -113,8 +113,8 @@ def check_modal_state(title):
 
 
 def close_and_check(title, label):
-    key("Escape")
-    desktop.wait_for(f"{title} to close after Esc ({label})", lambda: not window_ids(title))
+    desktop.key_until("Escape", f"{title} to close after Esc ({label})",
+                      lambda: not window_ids(title))
     if not window_ids(MAIN) or desktop.program.poll() is not None:
         desktop.fail(f"{label}: the main window went too")
     desktop.wait_keyboard_on(MAIN)
@@ -157,8 +157,8 @@ for action in ACTIONS + ("the calculator's title bar",):
     desktop.wait_keyboard_on(BOX, f"the keyboard back on the message box after {action}")
     if action == "a menu title" and drop_down_showing():
         failures.append(f"{label}: the click opened the drop-down {drop_down_showing()}")
-    key("Return")
-    desktop.wait_for(f"the message box to close ({label})", lambda: not window_ids(BOX))
+    desktop.key_until("Return", f"the message box to close ({label})",
+                      lambda: not window_ids(BOX))
     desktop.wait_keyboard_on(title, f"the keyboard back on {title} after the box ({label})")
 close_and_check(title, "after the message boxes")
 

@@ -55,7 +55,6 @@ for menu_title, command, title, stops in CALCULATORS:
         back.append(press_and_follow(window, "shift+Tab", back[-1]))
     if [place(n) for n in back] != [place(n) for n in [first] + order[stops - 1::-1]]:
         failures.append(f"{title}: Shift+Tab goes {[describe(n) for n in back]}")
-    key("Escape")
-    desktop.wait_for(f"{title} to close", lambda: not window_ids(title))
+    desktop.key_until("Escape", f"{title} to close", lambda: not window_ids(title))
 
 report(failures, desktop.end_with_esc(), f"tab order: {len(CALCULATORS)} windows passed")
