@@ -83,11 +83,12 @@ class Desktop:
         """The control of `window` that has the keyboard focus, once there is one."""
         return self.wait_for(what, lambda: focused_in(window))
 
-    def wait_keyboard_on(self, title, what=None):
+    def wait_keyboard_on(self, title, what=None, after_input=True):
         """Waits until the window titled `title` has the keyboard: the X input
-        focus and, for the program, the active window. Syncs with the window
-        manager first, so that the input sent before has been dealt with."""
-        sync_with_window_manager()
+        focus and, for the program, the active window. After input, syncs
+        with the window manager first, so that the input has been dealt with."""
+        if after_input:
+            sync_with_window_manager()
         node = self.wait_for(f"the window {title}", lambda: self.top_level(title))
 
         def on_it():

@@ -19,7 +19,9 @@ class Session:
         self.name = name
         self.desktop = Desktop(sys.argv[1])
         self.main = self.desktop.wait_for("the main window", lambda: self.desktop.top_level(MAIN))
-        self.desktop.wait_keyboard_on(MAIN)
+        # No input yet, so nothing to sync with: the window manager is left
+        # alone until Alt is tapped.
+        self.desktop.wait_keyboard_on(MAIN, after_input=False)
         self.bar = self.desktop.wait_for("the menu bar", lambda: find(
             self.main, lambda n: n.getRole() == pyatspi.ROLE_MENU_BAR))
         self.title = self.desktop.wait_for(f"the menu title {TITLE}", lambda: find(
