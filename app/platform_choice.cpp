@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform_choice.h"
+#include "app/platform_choice.h"
 
 namespace orvandel {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tab_order.h"
+#include "ui/model/tab_order.h"
 
 #include <algorithm>
 

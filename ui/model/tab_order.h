@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "window_definition.h"
+#include "ui/model/window_definition.h"
 
 namespace orvandel {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "edit_box_menu_translator.h"
+#include "ui/qt/edit_box_menu_translator.h"
 
 #include <string_view>
 

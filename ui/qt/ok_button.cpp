@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ok_button.h"
+#include "ui/qt/ok_button.h"
 
 #include <QIcon>
 #include <QMessageBox>

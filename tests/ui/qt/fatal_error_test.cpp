@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "icon_buttons_style.h"
+#include "tests/ui/qt/icon_buttons_style.h"
 #include "ui/qt/fatal_error.h"
 
 namespace orvandel::testing {
