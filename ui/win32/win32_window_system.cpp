@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/model/caption_pairing.h"
+#include "ui/model/tab_order.h"
 #include "ui/win32/accessible_names.h"
 #include "ui/win32/message_box.h"
 #include "ui/win32/picture_pixels.h"
@@ -350,19 +351,15 @@ bool Win32WindowSystem::handleKey(const MSG& message) {
   }
   if (key == VK_RETURN) return !multiLine;
   if (key != VK_TAB) return false;
-  // Tab and Shift+Tab among the enabled tab stops, top to bottom, then
-  // left to right, definition order on a tie.
+  // Tab and Shift+Tab follow the window model's tab order, as in every
+  // binding: the enabled tab stops top to bottom, left to right on a row.
+  const auto& controls = instance->definition->controls;
   std::vector<std::size_t> order;
-  for (std::size_t k = 0; k < instance->controls.size(); ++k) {
-    HWND c = instance->controls[k];
-    if ((GetWindowLongW(c, GWL_STYLE) & WS_TABSTOP) && IsWindowEnabled(c)) order.push_back(k);
+  for (const ControlDefinition* stop : tabOrder(*instance->definition)) {
+    const auto k = static_cast<std::size_t>(stop - controls.data());
+    if (k < instance->controls.size() && instance->controls[k] != nullptr) order.push_back(k);
   }
   if (order.empty()) return true;
-  const auto& controls = instance->definition->controls;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    if (controls[a].top != controls[b].top) return controls[a].top < controls[b].top;
-    return controls[a].left < controls[b].left;
-  });
   const bool backwards = GetKeyState(VK_SHIFT) < 0;
   std::size_t position = backwards ? 0 : order.size() - 1;
   for (std::size_t k = 0; k < order.size(); ++k) {
