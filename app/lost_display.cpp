@@ -21,8 +21,8 @@ void endWithMinusOneIfTheDisplayWasLost() {
 }  // namespace
 
 LostDisplayGuard::LostDisplayGuard() {
-  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                                 : nullptr;
+  auto* x11 =
+      qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (x11 == nullptr || x11->connection() == nullptr) return;
   // A write to a server that has gone must break the connection, not end
   // the program by a signal first.

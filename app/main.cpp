@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
   int qtArgc = argc > 0 ? 1 : 0;
   char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
   QApplication application(qtArgc, qtArgv);
-  QApplication::setApplicationVersion(
-      QString::fromUtf8(orvandel::kVersion.data(), static_cast<qsizetype>(orvandel::kVersion.size())));
+  QApplication::setApplicationVersion(QString::fromUtf8(
+      orvandel::kVersion.data(), static_cast<qsizetype>(orvandel::kVersion.size())));
   const orvandel::LostDisplayGuard lostDisplay;
   orvandel::warnWhenNoFaceCoversChinese();
 

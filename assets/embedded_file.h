@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <span>
 
-#define ORVANDEL_EMBEDDED(symbol)          \
-  namespace orvandel::embedded {           \
-  extern const unsigned char symbol[];     \
-  extern const std::size_t symbol##_size;  \
+#define ORVANDEL_EMBEDDED(symbol)         \
+  namespace orvandel::embedded {          \
+  extern const unsigned char symbol[];    \
+  extern const std::size_t symbol##_size; \
   }
 
 namespace orvandel::embedded {

@@ -17,32 +17,32 @@ namespace orvandel {
 using namespace embedded;
 
 const PictureAsset HydraulicsFormulaPicture{
-    "HydraulicsFormulaPicture", bytes(hydraulics_formula_jpg, hydraulics_formula_jpg_size), 379, 118,
-    "实用水力学公式：ΔZ = αV²/2g · [(B/(ξ·∑b))² − (h/(h+ΔZ))²]"};
+    "HydraulicsFormulaPicture", bytes(hydraulics_formula_jpg, hydraulics_formula_jpg_size), 379,
+    118, "实用水力学公式：ΔZ = αV²/2g · [(B/(ξ·∑b))² − (h/(h+ΔZ))²]"};
 const PictureAsset DaubuissonFormulaPicture{
     "DaubuissonFormulaPicture", bytes(daubuisson_formula_jpg, daubuisson_formula_jpg_size), 296, 72,
     "道不松公式：ΔZ = η(Vm² − V²)"};
-const PictureAsset EtaTablePicture{"EtaTablePicture", bytes(eta_table_jpg, eta_table_jpg_size),
-                                   645, 76,
-                                   "阻水系数η取值表：河滩路堤阻断流量与设计流量的比值（%）小于10取0.05，"
-                                   "11~30取0.07，31~50取0.1，大于50取0.15"};
+const PictureAsset EtaTablePicture{
+    "EtaTablePicture", bytes(eta_table_jpg, eta_table_jpg_size), 645, 76,
+    "阻水系数η取值表：河滩路堤阻断流量与设计流量的比值（%）小于10取0.05，"
+    "11~30取0.07，31~50取0.1，大于50取0.15"};
 const PictureAsset CaoRuizhangFormulaPicture{
     "CaoRuizhangFormulaPicture", bytes(cao_ruizhang_formula_jpg, cao_ruizhang_formula_jpg_size),
     278, 90, "曹瑞章公式：ΔZ = K/2g · (Vm² − V0m²)"};
 const PictureAsset LiFujunFormulaPicture{
     "LiFujunFormulaPicture", bytes(li_fujun_formula_jpg, li_fujun_formula_jpg_size), 262, 65,
     "李付军公式：ΔZ = 1.82/√(R − 1) · (K·Vm² − V0m²) · 1/2g"};
-const PictureAsset MainBackgroundPicture{
-    "MainBackgroundPicture", bytes(main_background_jpg, main_background_jpg_size), 582, 460,
-    "桥梁壅水计算：四种公式及其适用范围"};
-const PictureAsset FormulaNotesPicture{
-    "FormulaNotesPicture", bytes(formula_notes_jpg, formula_notes_jpg_size), 550, 842,
-    "四种壅水计算公式及其符号说明"};
+const PictureAsset MainBackgroundPicture{"MainBackgroundPicture",
+                                         bytes(main_background_jpg, main_background_jpg_size), 582,
+                                         460, "桥梁壅水计算：四种公式及其适用范围"};
+const PictureAsset FormulaNotesPicture{"FormulaNotesPicture",
+                                       bytes(formula_notes_jpg, formula_notes_jpg_size), 550, 842,
+                                       "四种壅水计算公式及其符号说明"};
 
 namespace {
 const PictureAsset* const kAllPictures[] = {
-    &HydraulicsFormulaPicture, &DaubuissonFormulaPicture, &EtaTablePicture,
-    &CaoRuizhangFormulaPicture, &LiFujunFormulaPicture,  &MainBackgroundPicture,
+    &HydraulicsFormulaPicture,  &DaubuissonFormulaPicture, &EtaTablePicture,
+    &CaoRuizhangFormulaPicture, &LiFujunFormulaPicture,    &MainBackgroundPicture,
     &FormulaNotesPicture,
 };
 }  // namespace

@@ -47,7 +47,7 @@ struct Example {
   WindowKey key;
   WindowRoutine click;
   Boxes inputs;
-  const char* result;            // the box that shows ΔZ
+  const char* result;              // the box that shows ΔZ
   std::function<float()> formula;  // the formula alone on the same singles
   bool workedExample;
 };
@@ -61,33 +61,64 @@ float in(float x) {
 
 std::vector<Example> examples() {
   return {
-      {"hydraulics, worked example", WindowKey::HydraulicsWindow, hydraulics::onCalculateClicked,
-       {{"编辑框1", "1.1"}, {"编辑框2", "0.85"}, {"编辑框3", "100"}, {"编辑框4", "2"},
-        {"编辑框5", "3"}, {"编辑框6", "90"}},
-       "编辑框8",
-       [] { return hydraulicsRise(in(1.1f), in(0.85f), in(100), in(2), in(3), in(90)); }, true},
-      {"D'Aubuisson, worked example", WindowKey::DaubuissonWindow, daubuisson::onCalculateClicked,
-       {{"编辑框1", "0.05"}, {"编辑框2", "3"}, {"编辑框3", "2"}},
-       "编辑框8", [] { return daubuissonRise(in(0.05f), in(3), in(2)); }, true},
-      {"Cao Ruizhang, worked example", WindowKey::CaoRuizhangWindow, cao_ruizhang::onCalculateClicked,
-       {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框5", "2"}, {"编辑框9", "450"}},
-       "编辑框8", [] { return caoRuizhangRise(in(1500), in(300), in(2), in(450)).deltaZ; }, true},
-      {"Li Fujun, worked example", WindowKey::LiFujunWindow, li_fujun::onCalculateClicked,
-       {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框9", "450"}},
-       "编辑框8", [] { return liFujunRise(in(1500), in(300), in(450)).deltaZ; }, true},
-      // Hundreds of passes of the guess loop.
-      {"hydraulics, adversarial (h = 44514272)", WindowKey::HydraulicsWindow,
+      {"hydraulics, worked example",
+       WindowKey::HydraulicsWindow,
        hydraulics::onCalculateClicked,
-       {{"编辑框1", "436685024"}, {"编辑框2", "1"}, {"编辑框3", "100"}, {"编辑框4", "1"},
-        {"编辑框5", "44514272"}, {"编辑框6", "100"}},
+       {{"编辑框1", "1.1"},
+        {"编辑框2", "0.85"},
+        {"编辑框3", "100"},
+        {"编辑框4", "2"},
+        {"编辑框5", "3"},
+        {"编辑框6", "90"}},
        "编辑框8",
-       [] { return hydraulicsRise(in(436685024.0f), in(1), in(100), in(1), in(44514272.0f), in(100)); },
+       [] { return hydraulicsRise(in(1.1f), in(0.85f), in(100), in(2), in(3), in(90)); },
+       true},
+      {"D'Aubuisson, worked example",
+       WindowKey::DaubuissonWindow,
+       daubuisson::onCalculateClicked,
+       {{"编辑框1", "0.05"}, {"编辑框2", "3"}, {"编辑框3", "2"}},
+       "编辑框8",
+       [] { return daubuissonRise(in(0.05f), in(3), in(2)); },
+       true},
+      {"Cao Ruizhang, worked example",
+       WindowKey::CaoRuizhangWindow,
+       cao_ruizhang::onCalculateClicked,
+       {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框5", "2"}, {"编辑框9", "450"}},
+       "编辑框8",
+       [] { return caoRuizhangRise(in(1500), in(300), in(2), in(450)).deltaZ; },
+       true},
+      {"Li Fujun, worked example",
+       WindowKey::LiFujunWindow,
+       li_fujun::onCalculateClicked,
+       {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框9", "450"}},
+       "编辑框8",
+       [] { return liFujunRise(in(1500), in(300), in(450)).deltaZ; },
+       true},
+      // Hundreds of passes of the guess loop.
+      {"hydraulics, adversarial (h = 44514272)",
+       WindowKey::HydraulicsWindow,
+       hydraulics::onCalculateClicked,
+       {{"编辑框1", "436685024"},
+        {"编辑框2", "1"},
+        {"编辑框3", "100"},
+        {"编辑框4", "1"},
+        {"编辑框5", "44514272"},
+        {"编辑框6", "100"}},
+       "编辑框8",
+       [] {
+         return hydraulicsRise(in(436685024.0f), in(1), in(100), in(1), in(44514272.0f), in(100));
+       },
        false},
       // The longest loop known, from fuzz/corpus/calculator_click/hydraulics_keeping_pace.
-      {"hydraulics, longest loop known (4949 passes)", WindowKey::HydraulicsWindow,
+      {"hydraulics, longest loop known (4949 passes)",
+       WindowKey::HydraulicsWindow,
        hydraulics::onCalculateClicked,
-       {{"编辑框1", "1.40746629e+10"}, {"编辑框2", "1"}, {"编辑框3", "100.000046"},
-        {"编辑框4", "0.599554241"}, {"编辑框5", "515734208"}, {"编辑框6", "100.000046"}},
+       {{"编辑框1", "1.40746629e+10"},
+        {"编辑框2", "1"},
+        {"编辑框3", "100.000046"},
+        {"编辑框4", "0.599554241"},
+        {"编辑框5", "515734208"},
+        {"编辑框6", "100.000046"}},
        "编辑框8",
        [] {
          return hydraulicsRise(in(1.40746629e+10f), in(1), in(100.000046f), in(0.599554241f),
@@ -198,7 +229,8 @@ void benchQt(int samples) {
 
     const std::string figure = std::string("click to text, Qt, ") + example.name;
     printFigure(figure, "µs", "plain Qt form", "-");
-    interleave(figure, [&] { press(button); }, [&] { press(floorButton); }, samples);
+    interleave(
+        figure, [&] { press(button); }, [&] { press(floorButton); }, samples);
 
     const std::string painted = std::string("click to next frame, Qt, ") + example.name;
     printFigure(painted, "µs", "plain Qt form", "max<=16000");

@@ -28,7 +28,8 @@ const std::vector<double>& sampleValues() {
     std::mt19937_64 random(42);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (int k = 0; k < 1024; ++k) {
-      const double magnitude = std::pow(10.0, static_cast<double>(static_cast<int>(random() % 12)) - 4.0);
+      const double magnitude =
+          std::pow(10.0, static_cast<double>(static_cast<int>(random() % 12)) - 4.0);
       double x = unit(random) * magnitude;
       if (k % 3 == 0) x = roundToDecimals(static_cast<double>(toSingle(x)), 3);
       if (k % 5 == 0) x = -x;
@@ -103,7 +104,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration)
+        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
     }
     ConsoleReporter::ReportRuns(runs);
   }

@@ -146,7 +146,8 @@ double residentMebibytes() {
 std::unique_ptr<QProcess> startClient(const QString& script, int boxes) {
   auto client = std::make_unique<QProcess>();
   client->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  client->start(script, {QString::number(QCoreApplication::applicationPid()), QString::number(boxes)});
+  client->start(script,
+                {QString::number(QCoreApplication::applicationPid()), QString::number(boxes)});
   QEventLoop loop;
   QObject::connect(client.get(), &QProcess::readyReadStandardOutput, &loop, &QEventLoop::quit);
   QObject::connect(client.get(), &QProcess::finished, &loop, &QEventLoop::quit);
@@ -190,9 +191,11 @@ int main(int argc, char** argv) {
     printFigure(dropFigure, "ms", "-", "max<=1000");
     for (int round = 0; round < 3; ++round) {
       printSample(pasteFigure, "ours", paste(windows, watch, box, text));
-      std::fprintf(stderr, "long_input_bench: resident %.0f MiB after a paste\n", residentMebibytes());
+      std::fprintf(stderr, "long_input_bench: resident %.0f MiB after a paste\n",
+                   residentMebibytes());
       printSample(dropFigure, "ours", drop(windows, watch, box, text));
-      std::fprintf(stderr, "long_input_bench: resident %.0f MiB after a drop\n", residentMebibytes());
+      std::fprintf(stderr, "long_input_bench: resident %.0f MiB after a drop\n",
+                   residentMebibytes());
     }
   }
   const std::string calculateFigure = "计算 with " + size + " in every input box, answered";

@@ -78,8 +78,10 @@ void LiFujunClick(benchmark::State& state) {
 constexpr std::int64_t kShortest = 1 << 10;
 constexpr std::int64_t kLongest = 1 << 20;
 
-#define LONG_TEXT_BENCHMARK(function, text)                                      \
-  BENCHMARK_TEMPLATE(function, text)->RangeMultiplier(4)->Range(kShortest, kLongest) \
+#define LONG_TEXT_BENCHMARK(function, text) \
+  BENCHMARK_TEMPLATE(function, text)        \
+      ->RangeMultiplier(4)                  \
+      ->Range(kShortest, kLongest)          \
       ->Complexity(benchmark::oN)
 
 LONG_TEXT_BENCHMARK(ParseNumber, asciiDigits);

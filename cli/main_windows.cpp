@@ -51,8 +51,8 @@ class ConsoleSink final : public ByteSink {
     }
     const std::string_view text(buffer_.data(), end);
     if (console_) {
-      const int wide = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0);
+      const int wide =
+          MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
       std::wstring utf16(static_cast<std::size_t>(wide), L'\0');
       MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf16.data(),
                           wide);
@@ -61,7 +61,8 @@ class ConsoleSink final : public ByteSink {
                           nullptr) != 0;
     } else {
       DWORD written = 0;
-      ok_ = WriteFile(handle_, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) != 0 &&
+      ok_ = WriteFile(handle_, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) !=
+                0 &&
             written == text.size();
     }
     buffer_.erase(0, end);

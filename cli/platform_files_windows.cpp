@@ -30,8 +30,8 @@ bool ReplacingFile::open(const std::string& path, std::string& error) {
   // A name beside the file that no other run holds: CREATE_NEW refuses one
   // that exists, and the next number is tried.
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
-    const std::string candidate = path + "." + std::to_string(GetCurrentProcessId()) + "." +
-                                  std::to_string(attempt) + ".tmp";
+    const std::string candidate =
+        path + "." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(attempt) + ".tmp";
     const HANDLE handle = CreateFileW(toUtf16(candidate).c_str(), GENERIC_WRITE, 0, nullptr,
                                       CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {

@@ -40,8 +40,8 @@ template <std::size_t count>
 int leadingDigits(double a, char* digits) {
   constexpr int kGuard = 7;
   char buffer[64];
-  const auto quick = std::to_chars(buffer, buffer + sizeof buffer, a,
-                                   std::chars_format::scientific, count + kGuard - 1);
+  const auto quick = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific,
+                                   count + kGuard - 1);
   char wide[count + kGuard];
   int exponent = splitScientific(buffer, quick.ptr, wide, count + kGuard);
   const bool ambiguous =
@@ -51,8 +51,8 @@ int leadingDigits(double a, char* digits) {
     return exponent;
   }
   char exact[1100];
-  const auto full = std::to_chars(exact, exact + sizeof exact, a,
-                                  std::chars_format::scientific, 800);
+  const auto full =
+      std::to_chars(exact, exact + sizeof exact, a, std::chars_format::scientific, 800);
   return splitScientific(exact, full.ptr, digits, count);
 }
 

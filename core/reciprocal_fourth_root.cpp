@@ -40,8 +40,7 @@ Wide multiply(const Wide& a, const Wide& b) {
   for (std::size_t i = 0; i < a.size(); ++i) {
     std::uint64_t carry = 0;
     for (std::size_t j = 0; i + j < product.size(); ++j) {
-      const std::uint64_t t =
-          std::uint64_t{a[i]} * b[j] + product[i + j] + carry;
+      const std::uint64_t t = std::uint64_t{a[i]} * b[j] + product[i + j] + carry;
       product[i + j] = static_cast<std::uint32_t>(t);
       carry = t >> 32;
     }

@@ -48,7 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using orvandel::hardening::requireProperty;
   if (size == 0) return 0;
   static const std::vector<std::vector<std::string>> kModes = {
-      {}, {"--method", "li-fujun"}, {"--method", "hydraulics"}, {"--method", "all"},
+      {},
+      {"--method", "li-fujun"},
+      {"--method", "hydraulics"},
+      {"--method", "all"},
       {"--method", "daubuisson", "--excel"}};
   const auto& options = kModes[data[0] % kModes.size()];
   const Run run = batch(options, std::string(reinterpret_cast<const char*>(data) + 1, size - 1));

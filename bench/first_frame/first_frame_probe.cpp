@@ -44,8 +44,8 @@ long windowPid(Display* display, Window window) {
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   long pid = -1;
-  if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                         &count, &after, &data) == Success &&
+  if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                         &after, &data) == Success &&
       data != nullptr) {
     if (type == XA_CARDINAL && format == 32 && count == 1) pid = *reinterpret_cast<long*>(data);
     XFree(data);
@@ -63,9 +63,10 @@ bool showsPicture(Display* display, Window window, pid_t pid) {
   XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
                             static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
   if (image == nullptr) return false;
-  const bool shown = looksLikeBackgroundPicture(
-      attributes.width, attributes.height,
-      [image](int x, int y) { return static_cast<unsigned long>(XGetPixel(image, x, y)) & 0xffffff; });
+  const bool shown =
+      looksLikeBackgroundPicture(attributes.width, attributes.height, [image](int x, int y) {
+        return static_cast<unsigned long>(XGetPixel(image, x, y)) & 0xffffff;
+      });
   XDestroyImage(image);
   return shown;
 }

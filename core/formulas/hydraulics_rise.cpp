@@ -7,8 +7,8 @@
 
 namespace orvandel {
 
-HydraulicsGuessLoop runHydraulicsGuessLoop(single alpha, single xi, single B, single V,
-                                           single h, single sumB) {
+HydraulicsGuessLoop runHydraulicsGuessLoop(single alpha, single xi, single B, single V, single h,
+                                           single sumB) {
   // Each step is a double of its own so that every operation rounds to a
   // double before the next one, in this order: the results depend on it.
   // The parts of the right-hand side that do not depend on the guess.

@@ -17,8 +17,8 @@ struct HydraulicsGuessLoop {
 //   ΔZ = (α·V² / 2g) · [ (B / (ξ·∑b))² − (h / (h + ΔZ))² ]
 // evaluated for guesses of ΔZ rising by 0.005 while the estimate's
 // six-digit text begins with the guess's text. Usually one pass, at 0.005.
-HydraulicsGuessLoop runHydraulicsGuessLoop(single alpha, single xi, single B, single V,
-                                           single h, single sumB);
+HydraulicsGuessLoop runHydraulicsGuessLoop(single alpha, single xi, single B, single V, single h,
+                                           single sumB);
 
 // The estimate of the loop's last pass.
 single hydraulicsRise(single alpha, single xi, single B, single V, single h, single sumB);

@@ -34,7 +34,8 @@ std::string checkResultText(std::string_view t) {
 
 RecordedMessage plausibilityMessage(WindowKey key) {
   if (key == WindowKey::DaubuissonWindow) {
-    return {std::string(daubuisson::kVelocityError), std::string(daubuisson::kVelocityErrorTitle), key};
+    return {std::string(daubuisson::kVelocityError), std::string(daubuisson::kVelocityErrorTitle),
+            key};
   }
   return {std::string(kAreaError), std::string(kAreaErrorTitle), key};
 }
@@ -50,7 +51,8 @@ std::vector<std::string_view> typedInputs(const CalculatorBoxes& window) {
   return typed;
 }
 
-std::string checkCalculatorClick(const CalculatorBoxes& window, std::span<const std::string> texts) {
+std::string checkCalculatorClick(const CalculatorBoxes& window,
+                                 std::span<const std::string> texts) {
   MemoryWindowSystem ui;
   const WindowKey key = window.key;
   if (!ui.openWindow(key)) return "the window did not open";
@@ -94,8 +96,8 @@ std::string checkCalculatorClick(const CalculatorBoxes& window, std::span<const 
     }
   }
   for (std::string_view box : window.inputs) {
-    const bool written = std::find(window.outputs.begin(), window.outputs.end(), box) !=
-                         window.outputs.end();
+    const bool written =
+        std::find(window.outputs.begin(), window.outputs.end(), box) != window.outputs.end();
     if (!written && ui.readText(key, box) != before[box]) return "an input box changed";
   }
   return "";

@@ -202,9 +202,9 @@ char foldCodePoint(char32_t cp) {
 // row and its neighbours, blanks of other scripts, Chinese, and a few that
 // need four bytes in UTF-8.
 constexpr char32_t kInteresting[] = {
-    0xFF10, 0xFF11, 0xFF15, 0xFF19, 0xFF0E, 0xFF0B, 0xFF0D, 0xFF0C, 0xFF45, 0xFF25, 0xFF44,
-    0xFF24, 0xFF01, 0xFF5D, 0xFF5E, 0xFF04, 0xFFE3, 0xFFE5, 0x3000, 0x2605, 0x2606, 0x00A0,
-    0x2002, 0x2212, 0x00B7, 0x3002, 0x6C34, 0x58C5, 0x0661, 0x0967, 0x0410, 0x03B1, 0x1D7CE,
+    0xFF10,  0xFF11, 0xFF15, 0xFF19, 0xFF0E,   0xFF0B, 0xFF0D, 0xFF0C, 0xFF45, 0xFF25, 0xFF44,
+    0xFF24,  0xFF01, 0xFF5D, 0xFF5E, 0xFF04,   0xFFE3, 0xFFE5, 0x3000, 0x2605, 0x2606, 0x00A0,
+    0x2002,  0x2212, 0x00B7, 0x3002, 0x6C34,   0x58C5, 0x0661, 0x0967, 0x0410, 0x03B1, 0x1D7CE,
     0x1F600, 0xFEFF, 0x200B, 0xFFFD, 0x10FFFF, 0x0080, 0x07FF, 0x0800, 0xFFFF, 0x10000};
 
 }  // namespace
@@ -221,10 +221,10 @@ std::string checkFormatDouble(double x) {
     return "formatDouble(" + hexBits(x) + ") = \"" + t + "\": " + e;
   }
   if (!std::isfinite(x)) {
-    const bool right = std::isinf(x)             ? t == (x > 0 ? "1.#INF" : "-1.#INF")
-                       : isDefaultNaN(x)         ? t == "-1.#IND"
-                       : std::signbit(x)         ? t == "-1.#QNAN"
-                                                 : t == "1.#QNAN";
+    const bool right = std::isinf(x)     ? t == (x > 0 ? "1.#INF" : "-1.#INF")
+                       : isDefaultNaN(x) ? t == "-1.#IND"
+                       : std::signbit(x) ? t == "-1.#QNAN"
+                                         : t == "1.#QNAN";
     return right ? "" : "formatDouble(" + hexBits(x) + ") = \"" + t + "\": the wrong special text";
   }
   if (x == 0.0) return t == "0" ? "" : "formatDouble(" + hexBits(x) + ") = \"" + t + "\"";
@@ -263,8 +263,8 @@ std::string checkFormatFloat(single x) {
 
 std::string checkRoundToDecimals(double x, int n) {
   const double r = roundToDecimals(x, n);
-  const std::string what = "roundToDecimals(" + hexBits(x) + ", " + std::to_string(n) +
-                           ") = " + hexBits(r);
+  const std::string what =
+      "roundToDecimals(" + hexBits(x) + ", " + std::to_string(n) + ") = " + hexBits(r);
   if (x == 0.0 || std::isnan(x)) {
     return std::bit_cast<std::uint64_t>(r) == std::bit_cast<std::uint64_t>(x) ? ""
                                                                               : what + ": changed";
@@ -294,7 +294,8 @@ std::string checkRoundToDecimals(double x, int n) {
   // A second rounding changes nothing while the scaled value is small
   // enough that i / p × p, two roundings, stays within half a unit of i.
   const double twice = roundToDecimals(r, n);
-  const long double scaled = std::fabs(static_cast<long double>(x)) * std::pow(10.0L, static_cast<long double>(n));
+  const long double scaled =
+      std::fabs(static_cast<long double>(x)) * std::pow(10.0L, static_cast<long double>(n));
   if (r != 0.0 && scaled < 0x1p50L &&
       std::bit_cast<std::uint64_t>(twice) != std::bit_cast<std::uint64_t>(r)) {
     return what + ": a second rounding gives " + hexBits(twice);

@@ -14,51 +14,51 @@ namespace orvandel::asset_tests {
 
 // An application (APPn) or comment segment, as libjpeg met it.
 struct JpegSegment {
-    std::uint8_t marker;  // the byte after 0xFF
-    std::vector<std::uint8_t> payload;  // without the length field
-    bool afterFrame = false;  // the frame header came before it
-    bool afterOtherSegments = false;  // a table, restart or frame segment came before it
+  std::uint8_t marker;                // the byte after 0xFF
+  std::vector<std::uint8_t> payload;  // without the length field
+  bool afterFrame = false;            // the frame header came before it
+  bool afterOtherSegments = false;    // a table, restart or frame segment came before it
 
-    bool startsWith(std::string_view signature) const;
+  bool startsWith(std::string_view signature) const;
 };
 
 struct JpegComponent {
-    int id;
-    int horizontalSampling;
-    int verticalSampling;
+  int id;
+  int horizontalSampling;
+  int verticalSampling;
 };
 
 // What libjpeg read up to the first scan; it refuses a second frame header.
 struct JpegHeader {
-    bool progressive = false;
-    bool arithmeticCoding = false;
-    int precision = 0;
-    int width = 0;
-    int height = 0;
-    std::vector<JpegComponent> components;
-    std::vector<JpegSegment> segments;  // APPn and COM, in file order
+  bool progressive = false;
+  bool arithmeticCoding = false;
+  int precision = 0;
+  int width = 0;
+  int height = 0;
+  std::vector<JpegComponent> components;
+  std::vector<JpegSegment> segments;  // APPn and COM, in file order
 };
 
 struct HeaderResult {
-    std::optional<JpegHeader> header;
-    std::string error;  // libjpeg's message when it failed
+  std::optional<JpegHeader> header;
+  std::string error;  // libjpeg's message when it failed
 };
 
 HeaderResult readJpegHeader(const std::vector<std::uint8_t>& file);
 
 struct RgbImage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;  // R, G, B per pixel, row by row
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;  // R, G, B per pixel, row by row
 
-    // Luma (0..255) of one pixel.
-    double luma(int x, int y) const;
+  // Luma (0..255) of one pixel.
+  double luma(int x, int y) const;
 };
 
 struct DecodeResult {
-    std::optional<RgbImage> image;
-    std::string error;  // libjpeg's message when it failed or warned
-    int warnings = 0;
+  std::optional<RgbImage> image;
+  std::string error;  // libjpeg's message when it failed or warned
+  int warnings = 0;
 };
 
 DecodeResult decodeJpeg(const std::vector<std::uint8_t>& file);

@@ -17,11 +17,17 @@ TEST(IsEmptyText, OnlyMissingAndZeroLengthTextsAreEmpty) {
 }
 
 TEST(StartsWithText, ComparesBytesInArgumentOrder) {
-  struct Case { const char* text; const char* prefix; bool expected; };
+  struct Case {
+    const char* text;
+    const char* prefix;
+    bool expected;
+  };
   const Case cases[] = {
-      {"1.23457", "1.2345", true}, {"1.2345", "1.23457", false}, {"abc", "", true},
-      {"", "", true},              {"ab", "abc", false},          {"0.005", "0.005", true},
-      {"0.0055", "0.005", true},   {"0.01", "0.015", false},      {" 1", "1", false},
+      {"1.23457", "1.2345", true}, {"1.2345", "1.23457", false},
+      {"abc", "", true},           {"", "", true},
+      {"ab", "abc", false},        {"0.005", "0.005", true},
+      {"0.0055", "0.005", true},   {"0.01", "0.015", false},
+      {" 1", "1", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(startsWithText(c.text, c.prefix), c.expected) << c.text << " / " << c.prefix;

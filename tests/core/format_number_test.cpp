@@ -56,7 +56,10 @@ TEST(FormatNumber, ExampleTable) {
 }
 
 TEST(FormatNumber, ExponentFormAndBoundaries) {
-  const struct { double value; const char* text; } cases[] = {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
       {1.5e20, "1.5e+020"},
       {1e308, "1e+308"},
       {-2.5e-7, "-2.5e-007"},
@@ -93,11 +96,14 @@ TEST(FormatNumber, RoundsTwiceHalfUp) {
 }
 
 TEST(FormatNumber, FloatRoundsTheExactSingleHalfAwayFromZero) {
-  const struct { single value; const char* text; } cases[] = {
+  const struct {
+    single value;
+    const char* text;
+  } cases[] = {
       {0.1f, "0.1"},
       {0.15f, "0.15"},
-      {1.0000005f, "1"},           // 1.00000047683716: the 7th digit is 0
-      {1.234565f, "1.23457"},      // 1.23456501960754: half away from zero
+      {1.0000005f, "1"},       // 1.00000047683716: the 7th digit is 0
+      {1.234565f, "1.23457"},  // 1.23456501960754: half away from zero
       {1.234564f, "1.23456"},
       {0.0055229999f, "0.005523"},
       {131072.0f, "131072"},
@@ -118,7 +124,8 @@ TEST(FormatNumber, TextsKeepTheirGrammar) {
     for (const std::string& t : {formatDouble(x), formatFloat(static_cast<single>(x))}) {
       if (t.find('#') != std::string::npos) {
         EXPECT_TRUE(t == "1.#INF" || t == "-1.#INF" || t == "-1.#IND" || t == "1.#QNAN" ||
-                    t == "-1.#QNAN") << t;
+                    t == "-1.#QNAN")
+            << t;
         continue;
       }
       ASSERT_FALSE(t.empty());

@@ -20,7 +20,9 @@ single in(const char* text) { return toSingle(parseNumber(text)); }
 std::string shown(single x) { return formatDouble(roundToDecimals(static_cast<double>(x), 3)); }
 
 TEST(DaubuissonRise, WorkedExamples) {
-  const struct { const char *eta, *Vm, *V, *dz; } cases[] = {
+  const struct {
+    const char *eta, *Vm, *V, *dz;
+  } cases[] = {
       {"0.05", "2.5", "2.0", "0.113"},
       {"0.07", "2.5", "2", "0.157"},  // the single narrowing; not 0.158
       {"0.1", "3.2", "2.4", "0.448"},
@@ -52,8 +54,8 @@ TEST(HydraulicsRise, WorkedExamples) {
       {"1.1", "0.85", "0", "2", "3", "0", 1, "-1.#IND"},
   };
   for (const auto& c : cases) {
-    const HydraulicsGuessLoop loop = runHydraulicsGuessLoop(
-        in(c.alpha), in(c.xi), in(c.B), in(c.V), in(c.h), in(c.sumB));
+    const HydraulicsGuessLoop loop =
+        runHydraulicsGuessLoop(in(c.alpha), in(c.xi), in(c.B), in(c.V), in(c.h), in(c.sumB));
     EXPECT_EQ(shown(loop.estimate), c.dz) << c.B << " " << c.V << " " << c.sumB;
     EXPECT_EQ(loop.passes, c.passes) << c.B << " " << c.V << " " << c.sumB;
   }
@@ -61,7 +63,9 @@ TEST(HydraulicsRise, WorkedExamples) {
 }
 
 TEST(CaoRuizhangRise, WorkedExamples) {
-  const struct { const char *Qp, *Aj, *D50, *A0m, *K, *Kp, *Vm, *V0m, *dz; } cases[] = {
+  const struct {
+    const char *Qp, *Aj, *D50, *A0m, *K, *Kp, *Vm, *V0m, *dz;
+  } cases[] = {
       {"1500", "300", "2", "450", "2.828", "0.922", "4.612", "3.075", "1.704"},
       {"850", "180", "0.5", "260", "3", "0.894", "4.22", "2.922", "1.418"},
       {"100", "50", "1", "60", "4.472", "0.909", "1.818", "1.515", "0.23"},
@@ -93,7 +97,9 @@ TEST(CaoRuizhangRise, WorkedExamples) {
 }
 
 TEST(LiFujunRise, WorkedExamples) {
-  const struct { const char *Q, *Aj, *A0m, *R, *Vm, *V0m, *dz; } cases[] = {
+  const struct {
+    const char *Q, *Aj, *A0m, *R, *Vm, *V0m, *dz;
+  } cases[] = {
       {"1500", "300", "450", "1.5", "5", "3.333", "1.494"},
       {"850", "180", "260", "1.444", "4.722", "3.269", "1.305"},
       {"100", "50", "60", "1.2", "2", "1.667", "0.171"},

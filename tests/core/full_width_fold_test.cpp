@@ -53,8 +53,8 @@ class CodePage936 {
     const wchar_t wide = static_cast<wchar_t>(cp);
     char out[8];
     BOOL usedDefault = FALSE;
-    const int n = WideCharToMultiByte(936, WC_NO_BEST_FIT_CHARS, &wide, 1, out, sizeof out,
-                                      nullptr, &usedDefault);
+    const int n = WideCharToMultiByte(936, WC_NO_BEST_FIT_CHARS, &wide, 1, out, sizeof out, nullptr,
+                                      &usedDefault);
     if (n <= 0 || usedDefault) return std::nullopt;
     return std::string(out, static_cast<std::size_t>(n));
   }

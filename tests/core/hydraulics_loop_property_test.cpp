@@ -21,7 +21,9 @@ namespace {
 
 using Random = testing::RandomInputs;
 
-struct Inputs { single alpha, xi, B, V, h, sumB; };
+struct Inputs {
+  single alpha, xi, B, V, h, sumB;
+};
 
 // Inputs whose estimate keeps pace with the guess: B = ξ·∑b makes the first
 // square 1, and a huge h makes the estimate almost linear in the guess with
@@ -41,7 +43,8 @@ Inputs keepingPace(Random& random) {
 Inputs trackingTheDrift(Random& random) {
   const single h = toSingle(std::exp(random.uniform(std::log(1e8), std::log(1e9))));
   const single V = toSingle(random.uniform(0.5, 1.5));
-  const double slope = 1.0 + random.uniform(-1e-6, 3e-6) * std::pow(10.0, random.uniform(-2.0, 0.0));
+  const double slope =
+      1.0 + random.uniform(-1e-6, 3e-6) * std::pow(10.0, random.uniform(-2.0, 0.0));
   const double v = static_cast<double>(V);
   return {toSingle(slope * 9.81 * static_cast<double>(h) / (v * v)), 1.0f, 100.0f, V, h, 100.0f};
 }

@@ -27,12 +27,22 @@ TEST(ToSingle, NarrowsToNearestAndKeepsSpecialValues) {
 }
 
 TEST(RoundToDecimals, ThreeDecimals) {
-  const struct { double x; const char* shown; } cases[] = {
-      {2.0005, "2.001"},   {1.0005, "1.001"},   {0.0005, "0.001"},
-      {2.675, "2.675"},    {0.12345, "0.123"},  {-2.0005, "-2.001"},
-      {-0.0004, "0"},      {0.123499999999999, "0.124"},
-      {0.0014999999999999998, "0.002"},       {1.0004999, "1"},
-      {1e17, "1e+017"},    {9.3e18, "9.3e+018"},  // beyond any 64-bit integer
+  const struct {
+    double x;
+    const char* shown;
+  } cases[] = {
+      {2.0005, "2.001"},
+      {1.0005, "1.001"},
+      {0.0005, "0.001"},
+      {2.675, "2.675"},
+      {0.12345, "0.123"},
+      {-2.0005, "-2.001"},
+      {-0.0004, "0"},
+      {0.123499999999999, "0.124"},
+      {0.0014999999999999998, "0.002"},
+      {1.0004999, "1"},
+      {1e17, "1e+017"},
+      {9.3e18, "9.3e+018"},  // beyond any 64-bit integer
   };
   for (const auto& c : cases) EXPECT_EQ(formatDouble(roundToDecimals(c.x, 3)), c.shown) << c.x;
   EXPECT_EQ(bitsOf(roundToDecimals(-0.0004, 3)), bitsOf(-0.0));

@@ -83,17 +83,35 @@ TEST(ParseNumber, FoldsFullWidthCharactersFirst) {
   const ParseCase cases[] = {
       // GBK A3B1 A3AE A3B5: full-width one, full stop, five.
       {"full-width 1.5", "\xEF\xBC\x91\xEF\xBC\x8E\xEF\xBC\x95", 1.5},
-      {"full-width -1.5e2", "\xEF\xBC\x8D\xEF\xBC\x91\xEF\xBC\x8E\xEF\xBC\x95\xEF\xBD\x85\xEF\xBC\x92",
-       -150.0},
-      {"ideographic space skipped", "\xE3\x80\x80" "3", 3.0},
-      {"full-width comma ends", "2\xEF\xBC\x8C" "5", 2.0},
+      {"full-width -1.5e2",
+       "\xEF\xBC\x8D\xEF\xBC\x91\xEF\xBC\x8E\xEF\xBC\x95\xEF\xBD\x85\xEF\xBC\x92", -150.0},
+      {"ideographic space skipped",
+       "\xE3\x80\x80"
+       "3",
+       3.0},
+      {"full-width comma ends",
+       "2\xEF\xBC\x8C"
+       "5",
+       2.0},
       {"Chinese character ends", "4\xE7\xB1\xB3", 4.0},  // 4米
-      {"full-width plus", "\xEF\xBC\x8B" "7", 7.0},
-      {"full-width E exponent", "1\xEF\xBC\xA5" "2", 100.0},
+      {"full-width plus",
+       "\xEF\xBC\x8B"
+       "7",
+       7.0},
+      {"full-width E exponent",
+       "1\xEF\xBC\xA5"
+       "2",
+       100.0},
       {"cut-off sequence at the end dropped", "1.5\xE7\xB1", 1.5},
       {"cut-off lead byte at the end dropped", "8\xEF", 8.0},
-      {"invalid byte ends the number", "9\xFF" "1", 9.0},
-      {"continuation byte alone ends", "6\x80" "1", 6.0},
+      {"invalid byte ends the number",
+       "9\xFF"
+       "1",
+       9.0},
+      {"continuation byte alone ends",
+       "6\x80"
+       "1",
+       6.0},
       {"overlong encoding of a digit is no digit", "\xC0\xB1", 0.0},
   };
   for (const ParseCase& c : cases) expectParses(c);
@@ -121,7 +139,8 @@ TEST(ParseNumber, ReadsBackEveryDoubleWrittenInFull) {
     const std::uint64_t bits = random.next();
     double x = std::bit_cast<double>(bits);
     if (!std::isfinite(x)) continue;
-    if (k % 2 == 0) x = std::ldexp(static_cast<double>(bits >> 40), static_cast<int>(bits % 60) - 40);
+    if (k % 2 == 0)
+      x = std::ldexp(static_cast<double>(bits >> 40), static_cast<int>(bits % 60) - 40);
     char buffer[64];
     for (const auto format : {std::chars_format::general, std::chars_format::scientific}) {
       const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, format).ptr;
@@ -133,15 +152,20 @@ TEST(ParseNumber, ReadsBackEveryDoubleWrittenInFull) {
 
 TEST(FoldFullWidth, MapsOnlyTheListedCharacters) {
   EXPECT_EQ(foldFullWidth("\xEF\xBC\x91\xEF\xBC\x8E\xEF\xBC\x95"), "1.5");
-  EXPECT_EQ(foldFullWidth("\xE3\x80\x80" "a"), " a");                   // A1A1
-  EXPECT_EQ(foldFullWidth("\xEF\xBD\x9E"), "~");                        // A1AB
-  EXPECT_EQ(foldFullWidth("\xE2\x98\x86\xE2\x98\x85"), "**");           // A1EE A1EF
-  EXPECT_EQ(foldFullWidth("\xEF\xBF\xA5\xEF\xBF\xA3"), "$~");           // A3A4 A3FE
-  EXPECT_EQ(foldFullWidth("\xEF\xBC\x84"), "\xEF\xBC\x84");             // U+FF04 is A1E7
+  EXPECT_EQ(foldFullWidth("\xE3\x80\x80"
+                          "a"),
+            " a");                                             // A1A1
+  EXPECT_EQ(foldFullWidth("\xEF\xBD\x9E"), "~");               // A1AB
+  EXPECT_EQ(foldFullWidth("\xE2\x98\x86\xE2\x98\x85"), "**");  // A1EE A1EF
+  EXPECT_EQ(foldFullWidth("\xEF\xBF\xA5\xEF\xBF\xA3"), "$~");  // A3A4 A3FE
+  EXPECT_EQ(foldFullWidth("\xEF\xBC\x84"), "\xEF\xBC\x84");    // U+FF04 is A1E7
   EXPECT_EQ(foldFullWidth("  blanks stay  "), "  blanks stay  ");
-  EXPECT_EQ(foldFullWidth("\xE6\xB0\xB4"), "\xE6\xB0\xB4");             // 水 unchanged
-  EXPECT_EQ(foldFullWidth("x\xE6\xB0"), "x");                           // cut off: dropped
-  EXPECT_EQ(foldFullWidth("\xFF" "a"), "\xFF" "a");                     // invalid byte copied
+  EXPECT_EQ(foldFullWidth("\xE6\xB0\xB4"), "\xE6\xB0\xB4");  // 水 unchanged
+  EXPECT_EQ(foldFullWidth("x\xE6\xB0"), "x");                // cut off: dropped
+  EXPECT_EQ(foldFullWidth("\xFF"
+                          "a"),
+            "\xFF"
+            "a");  // invalid byte copied
 }
 
 }  // namespace

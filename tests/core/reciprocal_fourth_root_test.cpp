@@ -60,8 +60,8 @@ TEST(ReciprocalFourthRoot, RandomSinglesMatchAQuadrupleReference) {
   testing::RandomInputs random(16);
   for (int k = 0; k < 200'000; ++k) {
     const auto bits = static_cast<std::uint32_t>(random.below(0x7F800000U - 1) + 1);
-    const single s = k % 2 ? std::bit_cast<single>(bits)
-                           : static_cast<single>(random.uniform(1e-4, 1e3));
+    const single s =
+        k % 2 ? std::bit_cast<single>(bits) : static_cast<single>(random.uniform(1e-4, 1e3));
     const double x = static_cast<double>(s);
     double expected = 0.0;
     ASSERT_TRUE(quadReference(x, expected)) << std::hexfloat << x;
@@ -71,7 +71,11 @@ TEST(ReciprocalFourthRoot, RandomSinglesMatchAQuadrupleReference) {
 
 TEST(ReciprocalFourthRoot, SinglesWhereACLibraryMissesTheLastBit) {
   // glibc's pow and MinGW-w64's each give the other neighbour here.
-  const struct { const char* name; double x; double root; } cases[] = {
+  const struct {
+    const char* name;
+    double x;
+    double root;
+  } cases[] = {
       {"glibc one above", 0x1.281744p-4, 0x1.edb64672d3a59p+0},
       {"both one below", 0x1.3138fap-4, 0x1.e9fa23f7f5d63p+0},
       {"MinGW-w64 one above", 0x1.d3c742p+1, 0x1.724eb39bc5eddp-1},
@@ -86,7 +90,10 @@ TEST(ReciprocalFourthRoot, SinglesWhereACLibraryMissesTheLastBit) {
 }
 
 TEST(ReciprocalFourthRoot, EndsOfTheRange) {
-  const struct { const char* name; double x; } cases[] = {
+  const struct {
+    const char* name;
+    double x;
+  } cases[] = {
       {"smallest subnormal", 0x1p-1074},
       {"largest subnormal", std::bit_cast<double>(0x000FFFFFFFFFFFFFULL)},
       {"smallest normal", 0x1p-1022},

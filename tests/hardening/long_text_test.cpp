@@ -114,7 +114,8 @@ TEST(LongBoxText, EveryCalculatorWithAMebibyteInEachInputBox) {
       EXPECT_TRUE(ui.click(key, "按钮1"));
       EXPECT_TRUE(ui.messages().empty());
       std::map<std::string, std::string, std::less<>> out;
-      for (std::string_view box : w.calculator.outputs) out[std::string(box)] = ui.readText(key, box);
+      for (std::string_view box : w.calculator.outputs)
+        out[std::string(box)] = ui.readText(key, box);
       return out;
     };
     const auto withTails = outputsAfterClick(tail);

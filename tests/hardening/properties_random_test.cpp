@@ -33,17 +33,18 @@ double edgyDouble(RandomInputs& random) {
     case 1: x = std::nextafter(decimal, INFINITY); break;
     case 2: x = (static_cast<double>(random.below(10'000'000'000'000ULL)) + 0.5) * scale; break;
     case 3: x = roundToDecimals(static_cast<double>(toSingle(decimal)), 3); break;
-    case 4: x = random.below(2) ? DBL_MAX / static_cast<double>(random.below(1000) + 1)
-                                : DBL_MIN * static_cast<double>(random.below(1000) + 1);
-            break;
+    case 4:
+      x = random.below(2) ? DBL_MAX / static_cast<double>(random.below(1000) + 1)
+                          : DBL_MIN * static_cast<double>(random.below(1000) + 1);
+      break;
     default: break;
   }
   return random.below(2) ? -x : x;
 }
 
-#define EXPECT_PROPERTY(check)            \
-  do {                                    \
-    const std::string failure = (check);  \
+#define EXPECT_PROPERTY(check)               \
+  do {                                       \
+    const std::string failure = (check);     \
     ASSERT_TRUE(failure.empty()) << failure; \
   } while (false)
 

@@ -38,17 +38,43 @@ class RandomInputs {
   // invalid bytes and cut-off sequences.
   std::string numberLikeText(std::size_t maxPieces) {
     static constexpr std::string_view kPieces[] = {
-        "0", "1", "5", "9", "00", "123", "4.5", ".", "-", "+", "e", "E", "d", "D", "e-", "e+3",
-        "1e308", "1e-320", " ", "\t", ",", "x", "inf", "nan", "#",
-        "\xEF\xBC\x91",  // full-width one
-        "\xEF\xBC\x8E",  // full-width full stop
-        "\xEF\xBC\x8D",  // full-width minus
-        "\xEF\xBD\x85",  // full-width e
-        "\xE3\x80\x80",  // ideographic space
-        "\xE6\xB0\xB4",  // 水
-        "\xD0\x96",      // a Cyrillic letter
+        "0",
+        "1",
+        "5",
+        "9",
+        "00",
+        "123",
+        "4.5",
+        ".",
+        "-",
+        "+",
+        "e",
+        "E",
+        "d",
+        "D",
+        "e-",
+        "e+3",
+        "1e308",
+        "1e-320",
+        " ",
+        "\t",
+        ",",
+        "x",
+        "inf",
+        "nan",
+        "#",
+        "\xEF\xBC\x91",      // full-width one
+        "\xEF\xBC\x8E",      // full-width full stop
+        "\xEF\xBC\x8D",      // full-width minus
+        "\xEF\xBD\x85",      // full-width e
+        "\xE3\x80\x80",      // ideographic space
+        "\xE6\xB0\xB4",      // 水
+        "\xD0\x96",          // a Cyrillic letter
         "\xF0\x9F\x98\x80",  // an emoji
-        "\x80", "\xFF", "\xC0\xAF", "\xED\xA0\x80",  // invalid UTF-8
+        "\x80",
+        "\xFF",
+        "\xC0\xAF",
+        "\xED\xA0\x80",  // invalid UTF-8
         "\xE3\x80",      // a sequence cut off where the next piece starts
     };
     std::string out;

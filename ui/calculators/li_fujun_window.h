@@ -18,8 +18,8 @@ void onCalculateClicked(WindowOperations& ui);
 inline constexpr std::array<std::string_view, 3> kInputBoxes = {"编辑框3", "编辑框4", "编辑框9"};
 // The boxes a successful click writes, in this order: R, K, Vm, V0m, ΔZ,
 // and A0m rounded.
-inline constexpr std::array<std::string_view, 6> kOutputBoxes = {
-    "编辑框1", "编辑框2", "编辑框6", "编辑框7", "编辑框8", "编辑框9"};
+inline constexpr std::array<std::string_view, 6> kOutputBoxes = {"编辑框1", "编辑框2", "编辑框6",
+                                                                 "编辑框7", "编辑框8", "编辑框9"};
 inline constexpr CalculatorBoxes kBoxes{WindowKey::LiFujunWindow, kInputBoxes, kOutputBoxes};
 
 }  // namespace orvandel::li_fujun

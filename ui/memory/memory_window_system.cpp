@@ -56,9 +56,7 @@ void MemoryWindowSystem::destroy(WindowKey key) {
   std::erase_if(open_, [key](const auto& i) { return i->key == key; });
 }
 
-void MemoryWindowSystem::fatal(std::string_view message) {
-  fatalErrors_.emplace_back(message);
-}
+void MemoryWindowSystem::fatal(std::string_view message) { fatalErrors_.emplace_back(message); }
 
 bool MemoryWindowSystem::openWindow(WindowKey key) {
   if (find(key) != nullptr) return true;
@@ -111,18 +109,16 @@ void MemoryWindowSystem::writeText(WindowKey window, std::string_view control,
 
 void MemoryWindowSystem::showMessage(std::string_view text, std::string_view title,
                                      WindowKey owner) {
-  messages_.push_back({std::string(text),
-                       std::string(title.empty() ? kDefaultMessageTitle : title),
+  messages_.push_back({std::string(text), std::string(title.empty() ? kDefaultMessageTitle : title),
                        isOpen(owner) ? std::optional(owner) : std::nullopt});
 }
 
-bool MemoryWindowSystem::type(WindowKey window, std::string_view control,
-                              std::string_view text) {
+bool MemoryWindowSystem::type(WindowKey window, std::string_view control, std::string_view text) {
   Instance* instance = find(window);
   if (instance == nullptr || !instance->enabled) return false;
   const ControlDefinition* definition = findControl(*instance->definition, control);
-  if (definition == nullptr || definition->kind != ControlKind::EditBox ||
-      !definition->enabled || definition->readOnly) {
+  if (definition == nullptr || definition->kind != ControlKind::EditBox || !definition->enabled ||
+      definition->readOnly) {
     return false;
   }
   instance->texts[std::string(control)] = std::string(text);
@@ -133,8 +129,8 @@ bool MemoryWindowSystem::click(WindowKey window, std::string_view button) {
   Instance* instance = find(window);
   if (instance == nullptr || !instance->enabled) return false;
   const ControlDefinition* definition = findControl(*instance->definition, button);
-  if (definition == nullptr || definition->kind != ControlKind::Button ||
-      !definition->enabled || definition->onClick == nullptr) {
+  if (definition == nullptr || definition->kind != ControlKind::Button || !definition->enabled ||
+      definition->onClick == nullptr) {
     return false;
   }
   definition->onClick(*this);

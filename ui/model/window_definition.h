@@ -58,7 +58,7 @@ enum class BackgroundMode { None, Stretched, Tiled };
 
 struct MenuItemDefinition {
   std::string_view text;
-  int level;                      // 0: a title on the menu bar; 1: a command under it
+  int level;                        // 0: a title on the menu bar; 1: a command under it
   WindowRoutine command = nullptr;  // level 1 only
 };
 
@@ -80,30 +80,52 @@ struct WindowDefinition {
 
 // Builders that keep the tables short; each gives a control its kind's
 // defaults, which the tables then change field by field where they differ.
-constexpr ControlDefinition editBox(std::string_view name, int left, int top, int width,
-                                    int height, std::string_view text = {}) {
-  return {.kind = ControlKind::EditBox, .name = name, .left = left, .top = top, .width = width,
-          .height = height, .text = text};
+constexpr ControlDefinition editBox(std::string_view name, int left, int top, int width, int height,
+                                    std::string_view text = {}) {
+  return {.kind = ControlKind::EditBox,
+          .name = name,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = height,
+          .text = text};
 }
 
 // Labels: 14 px in the Simplified Chinese face unless told otherwise.
-constexpr ControlDefinition label(std::string_view name, int left, int top, int width,
-                                  int height, std::string_view text, int pixelHeight = 14) {
-  return {.kind = ControlKind::Label, .name = name, .left = left, .top = top, .width = width,
-          .height = height, .text = text,
-          .font = {FontFace::SimplifiedChinese, pixelHeight}, .alignment = TextAlignment::Left};
+constexpr ControlDefinition label(std::string_view name, int left, int top, int width, int height,
+                                  std::string_view text, int pixelHeight = 14) {
+  return {.kind = ControlKind::Label,
+          .name = name,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = height,
+          .text = text,
+          .font = {FontFace::SimplifiedChinese, pixelHeight},
+          .alignment = TextAlignment::Left};
 }
 
-constexpr ControlDefinition button(std::string_view name, int left, int top, int width,
-                                   int height, std::string_view text, WindowRoutine onClick) {
-  return {.kind = ControlKind::Button, .name = name, .left = left, .top = top, .width = width,
-          .height = height, .text = text, .onClick = onClick};
+constexpr ControlDefinition button(std::string_view name, int left, int top, int width, int height,
+                                   std::string_view text, WindowRoutine onClick) {
+  return {.kind = ControlKind::Button,
+          .name = name,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = height,
+          .text = text,
+          .onClick = onClick};
 }
 
 constexpr ControlDefinition pictureBox(std::string_view name, int left, int top, int width,
                                        int height, const PictureAsset* picture) {
-  return {.kind = ControlKind::PictureBox, .name = name, .left = left, .top = top,
-          .width = width, .height = height, .picture = picture};
+  return {.kind = ControlKind::PictureBox,
+          .name = name,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = height,
+          .picture = picture};
 }
 
 // A result box: disabled, written only by the calculation, 12 px.

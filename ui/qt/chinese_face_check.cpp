@@ -11,7 +11,8 @@ namespace orvandel {
 bool anInstalledFaceCoversChinese() {
   FcCharSet* wanted = FcCharSetCreate();
   // 计算水位: the button's text and the commonest characters of the windows.
-  for (FcChar32 character : {0x8BA1u, 0x7B97u, 0x6C34u, 0x4F4Du}) FcCharSetAddChar(wanted, character);
+  for (FcChar32 character : {0x8BA1u, 0x7B97u, 0x6C34u, 0x4F4Du})
+    FcCharSetAddChar(wanted, character);
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
   FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
@@ -32,9 +33,10 @@ bool anInstalledFaceCoversChinese() {
 
 void warnWhenNoFaceCoversChinese() {
   if (anInstalledFaceCoversChinese()) return;
-  std::fputs("orvandel: no installed font covers Chinese, so its texts show as boxes; "
-             "install the package fonts-noto-cjk\n",
-             stderr);
+  std::fputs(
+      "orvandel: no installed font covers Chinese, so its texts show as boxes; "
+      "install the package fonts-noto-cjk\n",
+      stderr);
 }
 
 }  // namespace orvandel

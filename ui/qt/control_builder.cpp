@@ -17,9 +17,8 @@ namespace {
 
 QWidget* buildEditBox(const WindowDefinition& window, const ControlDefinition& control,
                       QWidget* parent) {
-  QWidget* box = control.multiLine
-                     ? static_cast<QWidget*>(new MultiLineEditBox(control, parent))
-                     : static_cast<QWidget*>(new SingleLineEditBox(control, parent));
+  QWidget* box = control.multiLine ? static_cast<QWidget*>(new MultiLineEditBox(control, parent))
+                                   : static_cast<QWidget*>(new SingleLineEditBox(control, parent));
   // A box without a caption is the whole window's, as in the read-me window.
   const ControlDefinition* caption = captionLabelOf(window, control);
   box->setAccessibleName(toQString(caption != nullptr ? caption->text : window.title));
@@ -53,7 +52,8 @@ QWidget* buildButton(const ControlDefinition& control, QWidget* parent, WindowOp
 
 QWidget* buildPictureBox(const ControlDefinition& control, QWidget* parent) {
   auto* box = new PictureBox(control, parent);
-  if (control.picture != nullptr) box->setAccessibleDescription(toQString(control.picture->description));
+  if (control.picture != nullptr)
+    box->setAccessibleDescription(toQString(control.picture->description));
   return box;
 }
 

@@ -48,7 +48,8 @@ class LostNativeWindowFilter final : public QObject, public QAbstractNativeEvent
 void watchForLostNativeWindows() {
   QCoreApplication* application = QCoreApplication::instance();
   if (application == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return;
-  if (application->findChild<QObject*>(QLatin1String(kWatchName), Qt::FindDirectChildrenOnly)) return;
+  if (application->findChild<QObject*>(QLatin1String(kWatchName), Qt::FindDirectChildrenOnly))
+    return;
   application->installNativeEventFilter(new LostNativeWindowFilter(application));
 }
 

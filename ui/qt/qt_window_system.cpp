@@ -151,8 +151,7 @@ std::string QtWindowSystem::readText(WindowKey window, std::string_view control)
   return toUtf8(*text);
 }
 
-void QtWindowSystem::writeText(WindowKey window, std::string_view control,
-                               std::string_view text) {
+void QtWindowSystem::writeText(WindowKey window, std::string_view control, std::string_view text) {
   if (!openWindowOrDie(window).setEditBoxText(toQString(control), toQString(text))) {
     fatalError(kWindowNotLoaded);
   }

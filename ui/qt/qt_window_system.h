@@ -23,7 +23,6 @@ class TopLevelWindow;
 
 class QtWindowSystem final : public WindowOperations {
  public:
-
   explicit QtWindowSystem(WindowLookup lookup = windowDefinition);
   ~QtWindowSystem() override;
   QtWindowSystem(const QtWindowSystem&) = delete;

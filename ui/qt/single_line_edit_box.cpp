@@ -27,7 +27,7 @@ constexpr int kEdge = 2;
 // Longer texts are drawn by the box itself: Qt's own layout of a line this
 // long still costs less than a frame.
 constexpr qsizetype kLongText = 4096;
-}
+}  // namespace
 
 SingleLineEditBox::SingleLineEditBox(const ControlDefinition& definition, QWidget* parent)
     : QLineEdit(parent) {
@@ -102,7 +102,8 @@ int SingleLineEditBox::positionAt(QPoint point) {
 
 void SingleLineEditBox::copyTo(int clipboardMode) const {
   if (!hasSelectedText()) return;
-  QGuiApplication::clipboard()->setText(selectedText(), static_cast<QClipboard::Mode>(clipboardMode));
+  QGuiApplication::clipboard()->setText(selectedText(),
+                                        static_cast<QClipboard::Mode>(clipboardMode));
 }
 
 void SingleLineEditBox::insertIncoming(const QString& text) {
@@ -112,7 +113,8 @@ void SingleLineEditBox::insertIncoming(const QString& text) {
 
 void SingleLineEditBox::pasteFrom(int clipboardMode) {
   if (isReadOnly()) return;
-  const QString text = QGuiApplication::clipboard()->text(static_cast<QClipboard::Mode>(clipboardMode));
+  const QString text =
+      QGuiApplication::clipboard()->text(static_cast<QClipboard::Mode>(clipboardMode));
   if (text.isEmpty() && !hasSelectedText()) return;
   insertIncoming(text);
 }
@@ -218,7 +220,8 @@ void SingleLineEditBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
     // The press has put the cursor where the click was.
     if (!isReadOnly()) {
-      if (const std::optional<QString> text = incomingText(clipboard->mimeData(QClipboard::Selection))) {
+      if (const std::optional<QString> text =
+              incomingText(clipboard->mimeData(QClipboard::Selection))) {
         deselect();
         insertIncoming(*text);
       }
@@ -244,7 +247,8 @@ void SingleLineEditBox::contextMenuEvent(QContextMenuEvent* event) {
     if (name == QLatin1String("edit-paste")) {
       action->disconnect();
       connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
-    } else if (drawsItself_ && (name == QLatin1String("edit-copy") || name == QLatin1String("edit-cut"))) {
+    } else if (drawsItself_ &&
+               (name == QLatin1String("edit-copy") || name == QLatin1String("edit-cut"))) {
       const bool cut = name == QLatin1String("edit-cut");
       action->setEnabled(hasSelectedText() && !(cut && isReadOnly()));
       action->disconnect();

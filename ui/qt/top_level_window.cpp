@@ -39,9 +39,10 @@ Qt::WindowFlags frameFlags(bool modal) {
 
 }  // namespace
 
-TopLevelWindow::TopLevelWindow(const WindowDefinition& definition, WindowOperations& ui,
-                               bool modal, std::function<void()> onClosing)
-    : QWidget(nullptr, frameFlags(modal)), definition_(definition),
+TopLevelWindow::TopLevelWindow(const WindowDefinition& definition, WindowOperations& ui, bool modal,
+                               std::function<void()> onClosing)
+    : QWidget(nullptr, frameFlags(modal)),
+      definition_(definition),
       onClosing_(std::move(onClosing)) {
   setObjectName(toQString(windowKeyName(definition.key)));
   setWindowTitle(toQString(definition.title));
@@ -224,9 +225,9 @@ void TopLevelWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (menuBar_ != nullptr) menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
   const QRect frame = clientFrameRect();
-  clientArea_->setGeometry(definition_.sunkenClientEdge
-                               ? frame.adjusted(kClientEdge, kClientEdge, -kClientEdge, -kClientEdge)
-                               : frame);
+  clientArea_->setGeometry(definition_.sunkenClientEdge ? frame.adjusted(kClientEdge, kClientEdge,
+                                                                         -kClientEdge, -kClientEdge)
+                                                        : frame);
 }
 
 void TopLevelWindow::paintEvent(QPaintEvent*) {

@@ -33,8 +33,8 @@ class VisibleLine {
 
  private:
   QTextLayout layout_;
-  int first_ = 0;       // index of the layout's first character in the text
-  qreal scroll_ = 0;    // layout x at the line's left edge
+  int first_ = 0;     // index of the layout's first character in the text
+  qreal scroll_ = 0;  // layout x at the line's left edge
   qreal cursorX_ = 0;
   qreal height_ = 0;
 };

@@ -10,15 +10,12 @@ namespace {
 
 #define ORVANDEL_CRLF "\r\n"
 constexpr char kText[] =
-    "说明：" ORVANDEL_CRLF
-    "1、本软件主要用于桥梁壅水计算。" ORVANDEL_CRLF
+    "说明：" ORVANDEL_CRLF "1、本软件主要用于桥梁壅水计算。" ORVANDEL_CRLF
     "2、根据应用情况推荐李付军公式计算。" ORVANDEL_CRLF
-    "3、由于个人能力有限，在使用过程中请多提宝贵意见。" ORVANDEL_CRLF
-    "4、软件制作：" ORVANDEL_CRLF
+    "3、由于个人能力有限，在使用过程中请多提宝贵意见。" ORVANDEL_CRLF "4、软件制作：" ORVANDEL_CRLF
     "   联系人：" ORVANDEL_README_CONTACT ORVANDEL_CRLF
     "   单位：" ORVANDEL_README_ORGANISATION ORVANDEL_CRLF
-    "   邮箱：" ORVANDEL_README_EMAIL ORVANDEL_CRLF
-    "   QQ:   " ORVANDEL_README_QQ ORVANDEL_CRLF
+    "   邮箱：" ORVANDEL_README_EMAIL ORVANDEL_CRLF "   QQ:   " ORVANDEL_README_QQ ORVANDEL_CRLF
     "   电话：" ORVANDEL_README_TELEPHONE;
 #undef ORVANDEL_CRLF
 

@@ -22,8 +22,8 @@ bool setAccessibleName(HWND control, std::string_view name) {
   }();
   if (!services) return false;
   const std::wstring wide = wideText(name);
-  return SUCCEEDED(services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT),
-                                            CHILDID_SELF, PROPID_ACC_NAME, wide.c_str()));
+  return SUCCEEDED(services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                            PROPID_ACC_NAME, wide.c_str()));
 }
 
 }  // namespace orvandel::win32

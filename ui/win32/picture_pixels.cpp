@@ -49,8 +49,7 @@ std::unique_ptr<Pixels> decode(const PictureAsset& picture) {
   pixels->width = static_cast<int>(width);
   pixels->height = static_cast<int>(height);
   pixels->bgrx.resize(std::size_t{width} * height);
-  if (FAILED(converted->CopyPixels(nullptr, width * 4,
-                                   static_cast<UINT>(pixels->bgrx.size() * 4),
+  if (FAILED(converted->CopyPixels(nullptr, width * 4, static_cast<UINT>(pixels->bgrx.size() * 4),
                                    reinterpret_cast<BYTE*>(pixels->bgrx.data())))) {
     return nullptr;
   }

@@ -65,11 +65,11 @@ struct Win32WindowSystem::Instance {
   const WindowDefinition* definition;
   HWND hwnd = nullptr;
   bool modal = false;
-  std::vector<HWND> controls;          // by index in the definition
-  std::vector<HWND> disabledByMe;      // windows that were enabled before
+  std::vector<HWND> controls;      // by index in the definition
+  std::vector<HWND> disabledByMe;  // windows that were enabled before
   std::vector<HFONT> fonts;
   std::vector<HBITMAP> bitmaps;
-  HBITMAP background = nullptr;        // the client area's picture, scaled or natural
+  HBITMAP background = nullptr;  // the client area's picture, scaled or natural
   HBRUSH whiteBrush = nullptr;
   HBRUSH silverBrush = nullptr;
 
@@ -223,8 +223,8 @@ Win32WindowSystem::Instance* Win32WindowSystem::create(WindowKey key, bool modal
   Instance* raw = instance.get();
   open_.push_back(std::move(instance));
   const std::wstring title = wideText(definition.title);
-  HWND hwnd = CreateWindowExW(exStyle, kWindowClass, title.c_str(), style, left, top, width,
-                              height, owner, menu, GetModuleHandleW(nullptr), raw);
+  HWND hwnd = CreateWindowExW(exStyle, kWindowClass, title.c_str(), style, left, top, width, height,
+                              owner, menu, GetModuleHandleW(nullptr), raw);
   if (!hwnd) {
     if (menu) DestroyMenu(menu);
     open_.pop_back();
@@ -241,8 +241,9 @@ Win32WindowSystem::Instance* Win32WindowSystem::create(WindowKey key, bool modal
   if (definition.backgroundPicture) {
     if (const Pixels* pixels = decodedPicture(*definition.backgroundPicture)) {
       const bool stretched = definition.backgroundMode == BackgroundMode::Stretched;
-      raw->background = bitmapOf(scaled(*pixels, stretched ? client.right : raw->scale(pixels->width),
-                                        stretched ? client.bottom : raw->scale(pixels->height)));
+      raw->background =
+          bitmapOf(scaled(*pixels, stretched ? client.right : raw->scale(pixels->width),
+                          stretched ? client.bottom : raw->scale(pixels->height)));
     }
   }
 
@@ -252,12 +253,12 @@ Win32WindowSystem::Instance* Win32WindowSystem::create(WindowKey key, bool modal
     const ControlDefinition& control = definition.controls[k];
     const std::wstring text = wideText(control.text);
     const DWORD controlExStyle = control.kind == ControlKind::EditBox ? WS_EX_CLIENTEDGE : 0;
-    HWND child = CreateWindowExW(
-        controlExStyle, classOf(control.kind),
-        control.kind == ControlKind::PictureBox ? L"" : text.c_str(), styleOf(control),
-        raw->scale(control.left), raw->scale(control.top), raw->scale(control.width),
-        raw->scale(control.height), hwnd, reinterpret_cast<HMENU>(k), GetModuleHandleW(nullptr),
-        nullptr);
+    HWND child =
+        CreateWindowExW(controlExStyle, classOf(control.kind),
+                        control.kind == ControlKind::PictureBox ? L"" : text.c_str(),
+                        styleOf(control), raw->scale(control.left), raw->scale(control.top),
+                        raw->scale(control.width), raw->scale(control.height), hwnd,
+                        reinterpret_cast<HMENU>(k), GetModuleHandleW(nullptr), nullptr);
     if (!child) {
       DestroyWindow(hwnd);
       return nullptr;
@@ -280,8 +281,7 @@ Win32WindowSystem::Instance* Win32WindowSystem::create(WindowKey key, bool modal
         setAccessibleName(child, caption->text);
       }
     }
-    const int fontHeight =
-        control.font.pixelHeight > 0 ? raw->scale(control.font.pixelHeight) : 0;
+    const int fontHeight = control.font.pixelHeight > 0 ? raw->scale(control.font.pixelHeight) : 0;
     HFONT font = fontFor(control.font, fontHeight);
     raw->fonts.push_back(font);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -365,8 +365,8 @@ bool Win32WindowSystem::handleKey(const MSG& message) {
   for (std::size_t k = 0; k < order.size(); ++k) {
     if (instance->controls[order[k]] == message.hwnd) position = k;
   }
-  const std::size_t next = backwards ? (position + order.size() - 1) % order.size()
-                                     : (position + 1) % order.size();
+  const std::size_t next =
+      backwards ? (position + order.size() - 1) % order.size() : (position + 1) % order.size();
   HWND target = instance->controls[order[next]];
   SetFocus(target);
   if (controls[order[next]].kind == ControlKind::EditBox) SendMessageW(target, EM_SETSEL, 0, -1);
@@ -461,9 +461,7 @@ LRESULT Win32WindowSystem::handle(Instance& instance, UINT message, WPARAM wPara
       }
       break;
     }
-    case WM_CLOSE:
-      close(instance);
-      return 0;
+    case WM_CLOSE: close(instance); return 0;
     case WM_NCDESTROY: {
       const LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
       SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
@@ -502,11 +500,13 @@ std::string Win32WindowSystem::readText(WindowKey window, std::string_view contr
   return utf8Text(text);
 }
 
-void Win32WindowSystem::writeText(WindowKey window, std::string_view control, std::string_view text) {
+void Win32WindowSystem::writeText(WindowKey window, std::string_view control,
+                                  std::string_view text) {
   if (HWND box = controlOf(window, control)) SetWindowTextW(box, wideText(text).c_str());
 }
 
-void Win32WindowSystem::showMessage(std::string_view text, std::string_view title, WindowKey owner) {
+void Win32WindowSystem::showMessage(std::string_view text, std::string_view title,
+                                    WindowKey owner) {
   const Instance* instance = find(owner);
   messageBox(instance ? instance->hwnd : nullptr, text,
              title.empty() ? kDefaultMessageTitle : title, 0);

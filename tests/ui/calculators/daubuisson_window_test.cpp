@@ -7,8 +7,8 @@ namespace orvandel::testing {
 namespace {
 
 constexpr WindowKey kKey = WindowKey::DaubuissonWindow;
-const RecordedMessage kVelocityError{
-    "有桥墩过流面积减小桥梁下流速肯定会大于桥前流速，请重新输入！", "错误", kKey};
+const RecordedMessage kVelocityError{"有桥墩过流面积减小桥梁下流速肯定会大于桥前流速，请重新输入！",
+                                     "错误", kKey};
 
 struct Row {
   const char* name;
@@ -35,8 +35,12 @@ TEST(DaubuissonWindow, ClickWritesTheRiseOrShowsOneMessage) {
       {"blank box is filled and reads as 0", "0.05", " ", "-2", "-0.2", {}},
       {"V empty", "0.05", "2.5", "", nullptr, {emptyInputWarning(kKey)}},
       {"two empty boxes, one warning", "", "", "2", nullptr, {emptyInputWarning(kKey)}},
-      {"full-width digits", "\xEF\xBC\x90\xEF\xBC\x8E\xEF\xBC\x90\xEF\xBC\x95", "2.5", "2",
-       "0.113", {}},
+      {"full-width digits",
+       "\xEF\xBC\x90\xEF\xBC\x8E\xEF\xBC\x90\xEF\xBC\x95",
+       "2.5",
+       "2",
+       "0.113",
+       {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

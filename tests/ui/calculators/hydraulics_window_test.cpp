@@ -30,8 +30,12 @@ TEST(HydraulicsWindow, ClickWritesTheEstimateOfTheGuessLoop) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     CalculatorWindow window(kKey);
-    window.fill({{"编辑框1", row.alpha}, {"编辑框2", row.xi}, {"编辑框3", row.B},
-                 {"编辑框4", row.V}, {"编辑框5", row.h}, {"编辑框6", row.sumB}});
+    window.fill({{"编辑框1", row.alpha},
+                 {"编辑框2", row.xi},
+                 {"编辑框3", row.B},
+                 {"编辑框4", row.V},
+                 {"编辑框5", row.h},
+                 {"编辑框6", row.sumB}});
     window.calculate();
     EXPECT_EQ(window.text("编辑框8"), row.result ? row.result : "");
     if (row.result) {
@@ -44,8 +48,9 @@ TEST(HydraulicsWindow, ClickWritesTheEstimateOfTheGuessLoop) {
 
 TEST(HydraulicsWindow, GravityBoxIsReadOnlyAndNeverRead) {
   CalculatorWindow window(kKey);
-  EXPECT_EQ(window.texts({"编辑框1", "编辑框2", "编辑框7", "编辑框8"}),
-            (BoxTexts{{"编辑框1", "1.1"}, {"编辑框2", "0.85"}, {"编辑框7", "9.81"}, {"编辑框8", ""}}));
+  EXPECT_EQ(
+      window.texts({"编辑框1", "编辑框2", "编辑框7", "编辑框8"}),
+      (BoxTexts{{"编辑框1", "1.1"}, {"编辑框2", "0.85"}, {"编辑框7", "9.81"}, {"编辑框8", ""}}));
   EXPECT_FALSE(window.ui().type(kKey, "编辑框7", "20")) << "g cannot be typed into";
   // Even a g written by the program leaves the divisor at 19.62.
   window.ui().writeText(kKey, "编辑框7", "1");

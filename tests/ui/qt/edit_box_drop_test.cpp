@@ -32,7 +32,6 @@ class EditBoxDropTest : public QtWindowTest {
     return dropped.isAccepted();
   }
 
-
   static QMimeData* plainText(const QString& text) {
     auto* data = new QMimeData;
     data->setText(text);
@@ -49,7 +48,8 @@ QString repeatedTo(const QString& piece, qsizetype length) {
 }
 
 // Drops each text onto the box and checks that it went in whole.
-void dropInTurn(TopLevelWindow* window, const std::string& name, const std::vector<QString>& texts) {
+void dropInTurn(TopLevelWindow* window, const std::string& name,
+                const std::vector<QString>& texts) {
   QWidget* widget = editBoxWidget(window, name);
   ASSERT_NE(widget, nullptr);
   for (const QString& text : texts) {
@@ -68,7 +68,8 @@ void dropInTurn(TopLevelWindow* window, const std::string& name, const std::vect
 }
 
 TEST_F(EditBoxDropTest, EveryBoxTakesADroppedText) {
-  const std::vector<QString> texts{QStringLiteral("12.5"), repeatedTo(QStringLiteral("１．５汉字"), 5000)};
+  const std::vector<QString> texts{QStringLiteral("12.5"),
+                                   repeatedTo(QStringLiteral("１．５汉字"), 5000)};
   for (const EditBoxRef& box : everyEditBox()) {
     if (!box.typable) continue;
     SCOPED_TRACE(describe(box));
@@ -114,12 +115,14 @@ TEST_F(EditBoxDropTest, FilesLinksAndDataWithoutTextInsertNothing) {
          data->setText("/srv/data/flows.txt");
          return data;
        }},
-      {"a link", [] {
+      {"a link",
+       [] {
          auto* data = new QMimeData;
          data->setUrls({QUrl("https://example.org/12.5")});
          return data;
        }},
-      {"a picture alone", [] {
+      {"a picture alone",
+       [] {
          auto* data = new QMimeData;
          data->setData("image/png", QByteArray("\x89PNG\r\n\x1a\n", 8));
          return data;

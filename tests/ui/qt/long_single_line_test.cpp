@@ -87,7 +87,8 @@ TEST_F(LongSingleLineTest, AClickPlacesTheCursorInThePartShown) {
   key(Qt::Key_Home);
   QTest::mouseClick(box_, Qt::LeftButton, Qt::NoModifier, QPoint(4, box_->height() / 2));
   EXPECT_LE(box_->cursorPosition(), 1);
-  QTest::mouseClick(box_, Qt::LeftButton, Qt::NoModifier, QPoint(box_->width() - 4, box_->height() / 2));
+  QTest::mouseClick(box_, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(box_->width() - 4, box_->height() / 2));
   EXPECT_GT(box_->cursorPosition(), 3);
   EXPECT_LT(box_->cursorPosition(), 200);
 }

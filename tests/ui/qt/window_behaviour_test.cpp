@@ -324,8 +324,7 @@ TEST_F(WindowBehaviourTest, AWindowTheToolkitCannotBuildIsNotShown) {
   static const ControlDefinition kTwins[] = {editBox("编辑框1", 0, 0, 10, 10),
                                              editBox("编辑框1", 0, 20, 10, 10)};
   static const WindowDefinition kBroken{
-      .key = WindowKey::AboutWindow, .title = "x", .width = 100, .height = 100,
-      .controls = kTwins};
+      .key = WindowKey::AboutWindow, .title = "x", .width = 100, .height = 100, .controls = kTwins};
   makeSystem([](WindowKey key) -> const WindowDefinition& {
     return key == WindowKey::AboutWindow ? kBroken : windowDefinition(key);
   });

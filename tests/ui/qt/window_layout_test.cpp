@@ -45,9 +45,8 @@ TEST_P(WindowLayoutTest, OuterSizePlacementAndFrameFollowTheDefinition) {
   EXPECT_EQ(window->frameGeometry().size(), QSize(definition.width, definition.height));
   EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the frame must not be resizable";
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  EXPECT_EQ(window->frameGeometry().topLeft(),
-            QPoint((screen.width() - definition.width) / 2,
-                   (screen.height() - definition.height) / 2));
+  EXPECT_EQ(window->frameGeometry().topLeft(), QPoint((screen.width() - definition.width) / 2,
+                                                      (screen.height() - definition.height) / 2));
   const Qt::WindowFlags flags = window->windowFlags();
   EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);

@@ -75,7 +75,8 @@ TEST(MainMenu, ReopenedWindowStartsFromItsInitialTexts) {
 TEST(MainMenu, ClosingTheMainWindowEndsTheEventLoop) {
   MemoryWindowSystem ui;
   ui.openWindow(WindowKey::MainWindow);
-  ui.setEventLoopSession([](MemoryWindowSystem& s) { EXPECT_TRUE(s.close(WindowKey::MainWindow)); });
+  ui.setEventLoopSession(
+      [](MemoryWindowSystem& s) { EXPECT_TRUE(s.close(WindowKey::MainWindow)); });
   ui.runEventLoop();
   EXPECT_TRUE(ui.openWindows().empty());
 }

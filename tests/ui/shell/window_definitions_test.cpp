@@ -12,7 +12,11 @@ namespace orvandel {
 namespace {
 
 TEST(WindowDefinitions, TitlesAndOuterSizes) {
-  const struct { WindowKey key; const char* title; int width, height; } rows[] = {
+  const struct {
+    WindowKey key;
+    const char* title;
+    int width, height;
+  } rows[] = {
       {WindowKey::MainWindow, "Orvandel", 582, 460},
       {WindowKey::HydraulicsWindow, "实用水力学公式法", 400, 400},
       {WindowKey::DaubuissonWindow, "道不松公式法", 400, 400},
@@ -59,7 +63,10 @@ TEST(WindowDefinitions, ControlNamesAreUniqueAndButtonsHaveHandlers) {
 }
 
 TEST(WindowDefinitions, StackingOrderOfTheCalculators) {
-  const struct { WindowKey key; std::vector<std::string> order; } rows[] = {
+  const struct {
+    WindowKey key;
+    std::vector<std::string> order;
+  } rows[] = {
       {WindowKey::DaubuissonWindow,
        {"图片框2", "按钮1", "编辑框8", "编辑框3", "编辑框2", "编辑框1", "标签7", "标签4", "标签3",
         "标签2", "标签1", "图片框1"}},
@@ -68,17 +75,18 @@ TEST(WindowDefinitions, StackingOrderOfTheCalculators) {
         "编辑框2", "编辑框1", "标签8", "标签7", "标签6", "标签5", "标签4", "标签3", "标签2",
         "标签1", "图片框1"}},
       {WindowKey::CaoRuizhangWindow,
-       {"编辑框9", "标签10", "标签1", "图片框1", "标签2", "标签3", "标签4", "标签5", "标签6",
-        "标签8", "标签9", "标签7", "按钮1", "编辑框8", "编辑框7", "编辑框6", "编辑框5", "编辑框4",
-        "编辑框3", "编辑框2", "编辑框1"}},
+       {"编辑框9", "标签10",  "标签1",   "图片框1", "标签2",   "标签3",   "标签4",
+        "标签5",   "标签6",   "标签8",   "标签9",   "标签7",   "按钮1",   "编辑框8",
+        "编辑框7", "编辑框6", "编辑框5", "编辑框4", "编辑框3", "编辑框2", "编辑框1"}},
       {WindowKey::LiFujunWindow,
        {"编辑框9", "标签10", "标签1", "图片框1", "标签2", "标签3", "标签4", "标签5", "标签8",
-        "标签9", "标签7", "按钮1", "编辑框8", "编辑框7", "编辑框6", "编辑框4", "编辑框3",
-        "编辑框2", "编辑框1"}},
+        "标签9", "标签7", "按钮1", "编辑框8", "编辑框7", "编辑框6", "编辑框4", "编辑框3", "编辑框2",
+        "编辑框1"}},
   };
   for (const auto& row : rows) {
     std::vector<std::string> names;
-    for (const ControlDefinition& c : windowDefinition(row.key).controls) names.emplace_back(c.name);
+    for (const ControlDefinition& c : windowDefinition(row.key).controls)
+      names.emplace_back(c.name);
     EXPECT_EQ(names, row.order) << windowKeyName(row.key);
   }
 }

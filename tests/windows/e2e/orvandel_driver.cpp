@@ -57,7 +57,8 @@ int dpi() {
 
 std::string textOf(HWND hwnd) {
   wchar_t buffer[4096];
-  const auto n = SendMessageW(hwnd, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer));
+  const auto n =
+      SendMessageW(hwnd, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer));
   return utf8Text(std::wstring_view(buffer, static_cast<std::size_t>(n)));
 }
 
@@ -262,7 +263,8 @@ void runExample(HWND main, const Example& example) {
   check(window != nullptr, std::string(example.name) + " opened from the menu");
   if (!window) return;
   checkPlacement(window, definition);
-  check(GetWindow(window, GW_OWNER) == main, std::string(example.name) + " owned by the main window");
+  check(GetWindow(window, GW_OWNER) == main,
+        std::string(example.name) + " owned by the main window");
   check(waitFor([&] { return !IsWindowEnabled(main); }),
         "main window disabled while " + std::string(example.name) + " is open");
   const std::string key(windowKeyName(example.key));
@@ -275,8 +277,8 @@ void runExample(HWND main, const Example& example) {
   // With another program's window in front, a click on the part of the
   // disabled main window that the modal one leaves free brings the modal
   // window forward.
-  HWND other = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0,
-                               80, 40, nullptr, nullptr, nullptr, nullptr);
+  HWND other = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 80,
+                               40, nullptr, nullptr, nullptr, nullptr);
   SetForegroundWindow(other);
   check(waitFor([&] { return GetForegroundWindow() == other; }), "another window in front");
   RECT free;
@@ -296,8 +298,8 @@ void runExample(HWND main, const Example& example) {
   waitFor([&] { return !textOf(result).empty(); });
   for (const auto& [box, text] : example.outputs) {
     const std::string shown = textOf(boxOf(window, definition, box));
-    check(shown == text, std::string(example.name) + " " + box + " = \"" + shown + "\", expected \"" +
-                             text + "\"");
+    check(shown == text, std::string(example.name) + " " + box + " = \"" + shown +
+                             "\", expected \"" + text + "\"");
   }
   screenshot(window, key + "-result");
 
@@ -310,8 +312,8 @@ void runExample(HWND main, const Example& example) {
   check(box != nullptr, std::string(example.name) + " warns of the empty box");
   if (box) {
     check(GetWindow(box, GW_OWNER) == window, "the warning is owned by " + key);
-    check(textOf(GetDlgItem(box, IDOK)) == "确定", "the warning's button reads 确定, not \"" +
-                                                       textOf(GetDlgItem(box, IDOK)) + "\"");
+    check(textOf(GetDlgItem(box, IDOK)) == "确定",
+          "the warning's button reads 确定, not \"" + textOf(GetDlgItem(box, IDOK)) + "\"");
     check(textOf(GetDlgItem(box, 0xFFFF)) == "参数不能为空，请将参数输入完整再点击计算",
           "the warning's text");
     if (example.key == WindowKey::HydraulicsWindow) screenshot(box, "message-box");
@@ -379,8 +381,7 @@ int runFatalError(const std::wstring& probe) {
     // The icon's control ID: 0x14 on Windows, stc1 (0x440) under Wine.
     HWND icon = GetDlgItem(box, 0x14);
     if (!icon) icon = GetDlgItem(box, 0x440);
-    check(icon != nullptr && IsWindowVisible(icon) &&
-              SendMessageW(icon, STM_GETICON, 0, 0) != 0,
+    check(icon != nullptr && IsWindowVisible(icon) && SendMessageW(icon, STM_GETICON, 0, 0) != 0,
           "the error box shows an icon");
     check(textOf(GetDlgItem(box, IDOK)) == "确定", "the error box's button reads 确定");
     screenshot(box, "fatal-error-box");
@@ -390,8 +391,8 @@ int runFatalError(const std::wstring& probe) {
   const bool ended = WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0;
   DWORD status = 0;
   GetExitCodeProcess(process.hProcess, &status);
-  check(ended && status == 0xFFFFFFFFU, "the program ends with status -1 (" +
-                                            std::to_string(static_cast<long>(status)) + ")");
+  check(ended && status == 0xFFFFFFFFU,
+        "the program ends with status -1 (" + std::to_string(static_cast<long>(status)) + ")");
   if (!ended) TerminateProcess(process.hProcess, 1);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
@@ -403,29 +404,51 @@ int run(const std::wstring& program) {
   if (!start(program, process)) return 1;
   const WindowDefinition& mainDefinition = windowDefinition(WindowKey::MainWindow);
   HWND main = nullptr;
-  check(waitFor([&] { return (main = findWindow(mainDefinition)) != nullptr && IsWindowVisible(main); }),
+  check(waitFor([&] {
+          return (main = findWindow(mainDefinition)) != nullptr && IsWindowVisible(main);
+        }),
         "the main window shows");
   if (main) {
     checkPlacement(main, mainDefinition);
     screenshot(main, "MainWindow");
     const Example examples[] = {
-        {"practical hydraulics", WindowKey::HydraulicsWindow, 0,
-         {{"编辑框1", "1.1"}, {"编辑框2", "0.85"}, {"编辑框3", "100"}, {"编辑框4", "2"},
-          {"编辑框5", "3"}, {"编辑框6", "90"}},
+        {"practical hydraulics",
+         WindowKey::HydraulicsWindow,
+         0,
+         {{"编辑框1", "1.1"},
+          {"编辑框2", "0.85"},
+          {"编辑框3", "100"},
+          {"编辑框4", "2"},
+          {"编辑框5", "3"},
+          {"编辑框6", "90"}},
          {{"编辑框8", "0.16"}, {"编辑框7", "9.81"}},
          {"编辑框1", "编辑框2", "编辑框3", "编辑框4", "编辑框5", "编辑框6", "编辑框7", "按钮1"}},
-        {"D'Aubuisson", WindowKey::DaubuissonWindow, 1,
+        {"D'Aubuisson",
+         WindowKey::DaubuissonWindow,
+         1,
          {{"编辑框1", "0.05"}, {"编辑框2", "2.5"}, {"编辑框3", "2.0"}},
          {{"编辑框8", "0.113"}}},
-        {"Cao Ruizhang", WindowKey::CaoRuizhangWindow, 2,
+        {"Cao Ruizhang",
+         WindowKey::CaoRuizhangWindow,
+         2,
          {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框5", "2"}, {"编辑框9", "450"}},
-         {{"编辑框1", "2.828"}, {"编辑框2", "0.922"}, {"编辑框6", "4.612"}, {"编辑框7", "3.075"},
-          {"编辑框8", "1.704"}, {"编辑框9", "450"}},
+         {{"编辑框1", "2.828"},
+          {"编辑框2", "0.922"},
+          {"编辑框6", "4.612"},
+          {"编辑框7", "3.075"},
+          {"编辑框8", "1.704"},
+          {"编辑框9", "450"}},
          {"编辑框3", "编辑框4", "编辑框5", "编辑框9", "按钮1"}},
-        {"Li Fujun", WindowKey::LiFujunWindow, 3,
+        {"Li Fujun",
+         WindowKey::LiFujunWindow,
+         3,
          {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框9", "450"}},
-         {{"编辑框1", "1.5"}, {"编辑框2", "0.9"}, {"编辑框6", "5"}, {"编辑框7", "3.333"},
-          {"编辑框8", "1.494"}, {"编辑框9", "450"}}},
+         {{"编辑框1", "1.5"},
+          {"编辑框2", "0.9"},
+          {"编辑框6", "5"},
+          {"编辑框7", "3.333"},
+          {"编辑框8", "1.494"},
+          {"编辑框9", "450"}}},
     };
     for (const Example& example : examples) runExample(main, example);
     openAndClose(main, WindowKey::FormulaNotesWindow, 4);
