@@ -67,12 +67,11 @@ HWND openPlainWin32Form(const WindowDefinition& definition) {
   }
   auto* form = new Form;
   const std::wstring title = wideText(definition.title);
-  HWND hwnd = CreateWindowExW(0, registeredClass(), title.c_str(),
-                              WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                              (GetSystemMetrics(SM_CXSCREEN) - definition.width) / 2,
-                              (GetSystemMetrics(SM_CYSCREEN) - definition.height) / 2,
-                              definition.width, definition.height, nullptr, menu,
-                              GetModuleHandleW(nullptr), nullptr);
+  HWND hwnd = CreateWindowExW(
+      0, registeredClass(), title.c_str(), WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+      (GetSystemMetrics(SM_CXSCREEN) - definition.width) / 2,
+      (GetSystemMetrics(SM_CYSCREEN) - definition.height) / 2, definition.width, definition.height,
+      nullptr, menu, GetModuleHandleW(nullptr), nullptr);
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
   RECT client;
   GetClientRect(hwnd, &client);
@@ -96,7 +95,8 @@ HWND openPlainWin32Form(const WindowDefinition& definition) {
       case ControlKind::Label: break;
       case ControlKind::PictureBox: style |= SS_BITMAP; break;
     }
-    HWND child = CreateWindowExW(0, windowClass, control.kind == ControlKind::PictureBox ? L"" : text.c_str(),
+    HWND child = CreateWindowExW(0, windowClass,
+                                 control.kind == ControlKind::PictureBox ? L"" : text.c_str(),
                                  style, control.left, control.top, control.width, control.height,
                                  hwnd, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (control.kind == ControlKind::PictureBox && control.picture) {
