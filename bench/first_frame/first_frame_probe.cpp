@@ -9,7 +9,7 @@
 // viewable), whatever the pixels show: where the first painted frame does
 // not yet show the picture, the two probes disagree.
 //
-// Usage: first_frame_probe PROGRAM
+// Usage: first_frame_probe PROGRAM [ARGUMENT...]   (for example wine orvandel.exe)
 // Output: first_frame_ms=<ms> first_paint_ms=<ms> rss_kib=<KiB>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -83,8 +83,8 @@ long residentKib(pid_t pid) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: first_frame_probe PROGRAM\n");
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: first_frame_probe PROGRAM [ARGUMENT...]\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
   const pid_t pid = fork();
   if (pid == 0) {
     close(ConnectionNumber(display));
-    execl(argv[1], argv[1], static_cast<char*>(nullptr));
+    execvp(argv[1], argv + 1);
     _exit(127);
   }
 
