@@ -4,6 +4,9 @@
 # The licence, and those of the fonts that the pictures were drawn with.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/LICENSES DESTINATION .)
+# The read-me window's face is carried inside orvandel.exe: its copyright
+# line goes with it.
+install(FILES ${PROJECT_SOURCE_DIR}/assets/fonts/ZhiMangXing-OFL.txt DESTINATION LICENSES)
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME Orvandel)

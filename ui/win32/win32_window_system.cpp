@@ -10,6 +10,7 @@
 #include "ui/win32/accessible_names.h"
 #include "ui/win32/message_box.h"
 #include "ui/win32/picture_pixels.h"
+#include "ui/win32/running_hand_face.h"
 #include "ui/win32/wide_text.h"
 
 namespace orvandel::win32 {
@@ -138,11 +139,20 @@ HFONT fontFor(const FontSpec& spec, int height) {
     if (spec.pixelHeight > 0) font.lfHeight = -height;
     return CreateFontIndirectW(&font);
   }
-  // The default face of the GB2312 character set: no face name.
+  // The default face of the GB2312 character set: no face name; the
+  // running hand is the carried face where GDI took it. A negative height
+  // asks for the character height, not the cell's.
   LOGFONTW font{};
   font.lfHeight = -height;
   font.lfWeight = FW_NORMAL;
   font.lfCharSet = GB2312_CHARSET;
+  if (spec.face == FontFace::RunningHand) {
+    if (const wchar_t* family = carriedRunningHandFamily()) {
+      // By its name alone: the cut-down face claims the Latin character set only.
+      lstrcpynW(font.lfFaceName, family, LF_FACESIZE);
+      font.lfCharSet = DEFAULT_CHARSET;
+    }
+  }
   return CreateFontIndirectW(&font);
 }
 

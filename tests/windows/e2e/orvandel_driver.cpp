@@ -339,6 +339,29 @@ void runExample(HWND main, const Example& example) {
   check(waitFor([&] { return IsWindowEnabled(main) != FALSE; }), "main window enabled again");
 }
 
+// Every line of the multi-line box's text shows whole inside the box: the
+// first line at the top, the last line's foot above the box's bottom.
+void checkAllLinesFit(HWND window, const WindowDefinition& definition, const std::string& name) {
+  for (std::size_t i = 0; i < definition.controls.size(); ++i) {
+    if (!definition.controls[i].multiLine) continue;
+    HWND box = GetDlgItem(window, static_cast<int>(i));
+    const auto lines = static_cast<int>(SendMessageW(box, EM_GETLINECOUNT, 0, 0));
+    const auto topOf = [&](int line) {
+      const auto first = SendMessageW(box, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+      return static_cast<int>(
+          static_cast<short>(HIWORD(SendMessageW(box, EM_POSFROMCHAR, first, 0))));
+    };
+    if (lines < 2) continue;
+    const int pitch = topOf(1) - topOf(0);
+    RECT inside;
+    SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&inside));
+    check(SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0) == 0 && pitch > 0 &&
+              topOf(lines - 1) + pitch <= inside.bottom,
+          "all " + std::to_string(lines) + " lines of " + name + "'s box fit it (pitch " +
+              std::to_string(pitch) + " px, bottom " + std::to_string(inside.bottom) + " px)");
+  }
+}
+
 void openAndClose(HWND main, WindowKey key, int menuTitle) {
   const WindowDefinition& definition = windowDefinition(key);
   const std::string name(windowKeyName(key));
@@ -348,6 +371,7 @@ void openAndClose(HWND main, WindowKey key, int menuTitle) {
   checkPlacement(window, definition);
   check(waitFor([&] { return !IsWindowEnabled(main); }),
         "main window disabled while " + name + " is open");
+  checkAllLinesFit(window, definition, name);
   screenshot(window, name);
   SetForegroundWindow(window);
   press(VK_ESCAPE);
