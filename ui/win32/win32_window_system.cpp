@@ -68,18 +68,12 @@ struct Win32WindowSystem::Instance {
   bool modal = false;
   std::vector<HWND> controls;      // by index in the definition
   std::vector<HWND> disabledByMe;  // windows that were enabled before
-  std::vector<HFONT> fonts;
   std::vector<HBITMAP> bitmaps;
   HBITMAP background = nullptr;  // the client area's picture, scaled or natural
-  HBRUSH whiteBrush = nullptr;
-  HBRUSH silverBrush = nullptr;
 
   ~Instance() {
-    for (HFONT f : fonts) DeleteObject(f);
     for (HBITMAP b : bitmaps) DeleteObject(b);
     if (background) DeleteObject(background);
-    if (whiteBrush) DeleteObject(whiteBrush);
-    if (silverBrush) DeleteObject(silverBrush);
   }
 
   int scale(int pixels) const { return MulDiv(pixels, system->dpi_, 96); }
@@ -120,6 +114,9 @@ Win32WindowSystem::Win32WindowSystem(WindowLookup lookup) : lookup_(std::move(lo
 
 Win32WindowSystem::~Win32WindowSystem() {
   while (!open_.empty()) DestroyWindow(open_.back()->hwnd);
+  for (const auto& [spec, font] : fonts_) DeleteObject(font);
+  if (whiteBrush_) DeleteObject(whiteBrush_);
+  if (silverBrush_) DeleteObject(silverBrush_);
   CoUninitialize();
 }
 
@@ -188,6 +185,16 @@ const wchar_t* classOf(ControlKind kind) {
 
 }  // namespace
 
+HFONT Win32WindowSystem::sharedFont(const FontSpec& spec) {
+  for (const auto& [known, font] : fonts_) {
+    if (known == spec) return font;
+  }
+  const int height = spec.pixelHeight > 0 ? MulDiv(spec.pixelHeight, dpi_, 96) : 0;
+  HFONT font = fontFor(spec, height);
+  fonts_.emplace_back(spec, font);
+  return font;
+}
+
 Win32WindowSystem::Instance* Win32WindowSystem::create(WindowKey key, bool modal) {
   if (Instance* existing = find(key)) {
     if (IsIconic(existing->hwnd)) ShowWindow(existing->hwnd, SW_RESTORE);
@@ -200,8 +207,8 @@ Win32WindowSystem::Instance* Win32WindowSystem::create(WindowKey key, bool modal
   instance->key = key;
   instance->definition = &definition;
   instance->modal = modal;
-  instance->whiteBrush = CreateSolidBrush(colourOf(kWhite));
-  instance->silverBrush = CreateSolidBrush(colourOf(kSilver));
+  if (!whiteBrush_) whiteBrush_ = CreateSolidBrush(colourOf(kWhite));
+  if (!silverBrush_) silverBrush_ = CreateSolidBrush(colourOf(kSilver));
 
   HMENU menu = nullptr;
   if (!definition.menu.empty()) {
@@ -291,10 +298,7 @@ Win32WindowSystem::Instance* Win32WindowSystem::create(WindowKey key, bool modal
         setAccessibleName(child, caption->text);
       }
     }
-    const int fontHeight = control.font.pixelHeight > 0 ? raw->scale(control.font.pixelHeight) : 0;
-    HFONT font = fontFor(control.font, fontHeight);
-    raw->fonts.push_back(font);
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(sharedFont(control.font)), FALSE);
   }
 
   ShowWindow(hwnd, SW_SHOW);
@@ -428,7 +432,7 @@ LRESULT Win32WindowSystem::handle(Instance& instance, UINT message, WPARAM wPara
         const bool silver = c->background == kSilver;
         SetBkColor(dc, colourOf(c->background));
         if (IsWindowEnabled(reinterpret_cast<HWND>(lParam))) SetTextColor(dc, kBlackText);
-        return reinterpret_cast<LRESULT>(silver ? instance.silverBrush : instance.whiteBrush);
+        return reinterpret_cast<LRESULT>(silver ? silverBrush_ : whiteBrush_);
       }
       SetTextColor(dc, kBlackText);
       SetBkColor(dc, GetSysColor(COLOR_BTNFACE));

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/model/window_definition.h"
@@ -37,6 +38,9 @@ class Win32WindowSystem final : public WindowOperations {
   Instance* find(WindowKey key) const;
   Instance* create(WindowKey key, bool modal);
   HWND controlOf(WindowKey window, std::string_view control);
+  // One font per face and size, and one brush per colour, shared by every
+  // window of this system instead of made and deleted at each opening.
+  HFONT sharedFont(const FontSpec& spec);
   // Runs one message through the binding's keys, then to its window.
   void dispatch(MSG& message);
   bool handleKey(const MSG& message);
@@ -48,6 +52,9 @@ class Win32WindowSystem final : public WindowOperations {
   WindowLookup lookup_;
   int dpi_ = 96;
   std::vector<std::unique_ptr<Instance>> open_;
+  std::vector<std::pair<FontSpec, HFONT>> fonts_;
+  HBRUSH whiteBrush_ = nullptr;
+  HBRUSH silverBrush_ = nullptr;
   bool quitting_ = false;
 };
 
