@@ -7,6 +7,8 @@
 #include <limits>
 #include <optional>
 
+#include "core/utf8_sequence.h"
+
 namespace orvandel {
 
 namespace {
@@ -34,40 +36,13 @@ char foldCodePoint(std::uint32_t cp) {
   }
 }
 
-bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
-
 // Decodes the character that starts at `pos`. An invalid byte is a character
 // of its own; a valid beginning cut off by the end of the text is dropped.
 Character characterAt(std::string_view text, std::size_t pos) {
-  const auto b0 = static_cast<unsigned char>(text[pos]);
-  if (b0 < 0x80) return {1, static_cast<char>(b0)};
-  std::size_t need;
-  std::uint32_t cp;
-  unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    need = 1;
-    cp = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    need = 2;
-    cp = b0 & 0x0F;
-    if (b0 == 0xE0) lo = 0xA0;  // no overlong forms
-    if (b0 == 0xED) hi = 0x9F;  // no surrogates
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    need = 3;
-    cp = b0 & 0x07;
-    if (b0 == 0xF0) lo = 0x90;
-    if (b0 == 0xF4) hi = 0x8F;
-  } else {
-    return {1, 0};
-  }
-  for (std::size_t k = 1; k <= need; ++k) {
-    if (pos + k >= text.size()) return {0, 0};  // cut off at the end
-    const auto b = static_cast<unsigned char>(text[pos + k]);
-    const bool ok = k == 1 ? (b >= lo && b <= hi) : isContinuation(b);
-    if (!ok) return {1, 0};  // the lead byte alone is an invalid character
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  return {need + 1, need == 2 ? foldCodePoint(cp) : char{0}};
+  const Utf8Sequence sequence = readUtf8Sequence(text, pos);
+  if (sequence.length == 0) return {sequence.cutOff ? 0u : 1u, 0};
+  if (sequence.length == 1) return {1, static_cast<char>(sequence.codePoint)};
+  return {sequence.length, sequence.length == 3 ? foldCodePoint(sequence.codePoint) : char{0}};
 }
 
 // Reads the folded text one character at a time, so that a number at the

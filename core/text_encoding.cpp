@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/gbk_table.h"
+#include "core/utf8_sequence.h"
 
 namespace orvandel {
 
@@ -33,32 +34,9 @@ void appendUtf8(std::uint32_t cp, std::string& out) {
 std::size_t validUtf8Length(std::string_view bytes) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
-    const auto b0 = static_cast<unsigned char>(bytes[pos]);
-    if (b0 < 0x80) {
-      ++pos;
-      continue;
-    }
-    std::size_t need;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-      need = 1;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      need = 2;
-      if (b0 == 0xE0) lo = 0xA0;
-      if (b0 == 0xED) hi = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      need = 3;
-      if (b0 == 0xF0) lo = 0x90;
-      if (b0 == 0xF4) hi = 0x8F;
-    } else {
-      return pos;
-    }
-    if (pos + need >= bytes.size()) return pos;
-    for (std::size_t k = 1; k <= need; ++k) {
-      const auto b = static_cast<unsigned char>(bytes[pos + k]);
-      if (k == 1 ? (b < lo || b > hi) : (b & 0xC0) != 0x80) return pos;
-    }
-    pos += need + 1;
+    const std::size_t length = readUtf8Sequence(bytes, pos).length;
+    if (length == 0) return pos;
+    pos += length;
   }
   return pos;
 }
