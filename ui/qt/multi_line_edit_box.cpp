@@ -11,6 +11,7 @@
 #include <QTextOption>
 
 #include "ui/qt/classic_colours.h"
+#include "ui/qt/fixed_pitch_layout.h"
 #include "ui/qt/font_faces.h"
 #include "ui/qt/incoming_text.h"
 #include "ui/qt/qt_text.h"
@@ -28,15 +29,18 @@ int pitchFor(const QFont& font) { return (font.pixelSize() * 9 + 4) / 8; }
 }  // namespace
 
 MultiLineEditBox::MultiLineEditBox(const ControlDefinition& definition, QWidget* parent)
-    : QTextEdit(parent) {
+    : QPlainTextEdit(parent) {
   // WinPanel is the classic 2-pixel edge, drawn by qDrawWinPanel in any style.
   setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   setPalette(editBoxPalette(definition.background));
-  setFont(fontFor(definition.font));
-  setAcceptRichText(false);
+  const QFont face = fontFor(definition.font);
+  auto* page = new QTextDocument(this);
+  page->setDocumentLayout(new FixedPitchLayout(page, pitchFor(face)));
+  setDocument(page);
+  setFont(face);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setLineWrapMode(QTextEdit::WidgetWidth);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
   // Chinese text has no spaces: break between any two characters if need be.
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   setTabChangesFocus(true);
@@ -47,8 +51,6 @@ MultiLineEditBox::MultiLineEditBox(const ControlDefinition& definition, QWidget*
   QTextOption option = document()->defaultTextOption();
   option.setAlignment(alignment);
   document()->setDefaultTextOption(option);
-  lineFormat_.setAlignment(alignment);
-  lineFormat_.setLineHeight(pitchFor(font()), QTextBlockFormat::FixedHeight);
   setBoxText(toQString(definition.text));
 }
 
@@ -59,17 +61,7 @@ QString MultiLineEditBox::boxText() const {
 void MultiLineEditBox::setBoxText(const QString& text) {
   QString lines = text;
   lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  // A fresh text, as setPlainText gives it, whose lines carry the pitch; the
-  // pitch is no step that Undo could take back.
-  QTextDocument* page = document();
-  page->setUndoRedoEnabled(false);
-  page->clear();
-  QTextCursor cursor(page);
-  cursor.setBlockFormat(lineFormat_);
-  cursor.insertText(lines);
-  page->setUndoRedoEnabled(true);
-  page->setModified(false);
-  moveCursor(QTextCursor::Start);
+  setPlainText(lines);
 }
 
 void MultiLineEditBox::keyPressEvent(QKeyEvent* event) {
@@ -79,7 +71,7 @@ void MultiLineEditBox::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
-  QTextEdit::keyPressEvent(event);
+  QPlainTextEdit::keyPressEvent(event);
 }
 
 void MultiLineEditBox::insertIncoming(const QMimeData* source, QTextCursor cursor) {
@@ -100,7 +92,7 @@ void MultiLineEditBox::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     return;
   }
-  QTextEdit::mouseReleaseEvent(event);
+  QPlainTextEdit::mouseReleaseEvent(event);
 }
 
 bool MultiLineEditBox::canInsertFromMimeData(const QMimeData* source) const {

@@ -27,26 +27,39 @@ class MultiLineEditBoxTest : public QtWindowTest {
     return window != nullptr ? control<MultiLineEditBox>(window, "编辑框1") : nullptr;
   }
 
+  // The top of each block, in the viewport's coordinates, as the box
+  // stacks them from the top of an unscrolled text.
+  static std::vector<qreal> blockTops(MultiLineEditBox& box) {
+    std::vector<qreal> tops;
+    const QTextDocument* document = box.document();
+    qreal top = document->documentMargin();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      tops.push_back(top);
+      top += document->documentLayout()->blockBoundingRect(block).height();
+    }
+    tops.push_back(top);
+    return tops;
+  }
+
   // The baseline of each laid-out line, in the box's coordinates.
   static std::vector<int> baselines(MultiLineEditBox& box) {
     std::vector<int> rows;
-    QTextDocument* document = box.document();
+    const std::vector<qreal> tops = blockTops(box);
     const int offset = box.viewport()->geometry().top();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-      const QRectF blockRect = document->documentLayout()->blockBoundingRect(block);
+    int index = 0;
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
       for (int i = 0; i < block.layout()->lineCount(); ++i) {
         const QTextLine line = block.layout()->lineAt(i);
-        rows.push_back(offset + qRound(blockRect.top() + line.y() + line.ascent()));
+        rows.push_back(offset + qRound(tops[index] + line.y() + line.ascent()));
       }
+      ++index;
     }
     return rows;
   }
 
   // The bottom of the last line, in the box's coordinates.
   static int textBottom(MultiLineEditBox& box) {
-    const QTextDocument* document = box.document();
-    return box.viewport()->geometry().top() +
-           qCeil(document->documentLayout()->blockBoundingRect(document->lastBlock()).bottom());
+    return box.viewport()->geometry().top() + qCeil(blockTops(box).back());
   }
 
   // The lowest row of the box that holds ink of the text (the frame aside).

@@ -12,7 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include "tests/ui/qt/qt_window_test.h"
 #include "ui/model/caption_pairing.h"
@@ -120,15 +120,14 @@ void expectEditBox(const WindowDefinition& definition, const ControlDefinition& 
     EXPECT_EQ(line->maxLength(), INT_MAX);
     return;
   }
-  auto* text = qobject_cast<QTextEdit*>(widget);
+  auto* text = qobject_cast<QPlainTextEdit*>(widget);
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(c.multiLine);
   EXPECT_EQ(text->toPlainText(), toQString(c.text).replace(QStringLiteral("\r\n"), "\n"));
   EXPECT_EQ(text->isReadOnly(), c.readOnly);
   EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  EXPECT_EQ(text->lineWrapMode(), QTextEdit::WidgetWidth);
-  EXPECT_FALSE(text->acceptRichText());
+  EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
   EXPECT_TRUE(text->tabChangesFocus());
   EXPECT_EQ(text->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
             horizontal);
