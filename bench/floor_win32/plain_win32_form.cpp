@@ -2,8 +2,10 @@
 #include "bench/floor_win32/plain_win32_form.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ui/win32/logical_font.h"
 #include "ui/win32/picture_pixels.h"
 #include "ui/win32/wide_text.h"
 
@@ -45,6 +47,20 @@ const wchar_t* registeredClass() {
     return RegisterClassW(&windowClass) != 0;
   }();
   return registered ? kFormClass : nullptr;
+}
+
+// A control's font is part of its definition: the one GDI font per face and
+// size that the definitions ask for, made once, as the binding makes its
+// own. At 96 DPI, where the bench runs, unscaled sizes are the binding's.
+HFONT fontOf(const FontSpec& spec) {
+  static std::vector<std::pair<FontSpec, HFONT>> fonts;
+  for (const auto& [known, font] : fonts) {
+    if (known == spec) return font;
+  }
+  const LOGFONTW description = orvandel::win32::logicalFontOf(spec, 96);
+  HFONT font = CreateFontIndirectW(&description);
+  fonts.emplace_back(spec, font);
+  return font;
 }
 
 }  // namespace
@@ -105,7 +121,9 @@ HWND openPlainWin32Form(const WindowDefinition& definition) {
         form->bitmaps.push_back(bitmap);
         SendMessageW(child, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
       }
+      continue;
     }
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(control.font)), FALSE);
   }
   ShowWindow(hwnd, SW_SHOW);
   UpdateWindow(hwnd);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The floor of a window's opening on Windows: a window with the same menu,
 // controls and pictures as a definition, made of the standard EDIT, STATIC
-// and BUTTON controls in their default fonts and colours, with none of the
-// binding's keys, colours, names or scaling.
+// and BUTTON controls in their default colours, each in the font of its
+// definition, with none of the binding's keys, colours, names or scaling.
 #pragma once
 
 #include <windows.h>

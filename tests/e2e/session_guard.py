@@ -34,6 +34,24 @@ def prctl(option, value):
         sys.exit(f"session guard: prctl {option} failed: {os.strerror(ctypes.get_errno())}")
 
 
+def has_live_thread(pid):
+    """A process whose first thread has ended lives on while any other does
+    (Wine's processes end their first thread and go on in others), and
+    cannot be reaped until they end too."""
+    try:
+        threads = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return False
+    for thread in threads:
+        try:
+            with open(f"/proc/{pid}/task/{thread}/stat") as stat:
+                if stat.read().rsplit(")", 1)[1].split()[0] != "Z":
+                    return True
+        except OSError:
+            continue
+    return False
+
+
 def live_children():
     """Processes whose parent is this guard, zombies left out."""
     me = str(os.getpid())
@@ -46,7 +64,7 @@ def live_children():
                 fields = stat.read().rsplit(")", 1)[1].split()
         except OSError:
             continue
-        if fields[1] == me and fields[0] != "Z":
+        if fields[1] == me and (fields[0] != "Z" or has_live_thread(entry)):
             pids.append(int(entry))
     return pids
 

@@ -8,9 +8,9 @@
 #include "ui/model/caption_pairing.h"
 #include "ui/model/tab_order.h"
 #include "ui/win32/accessible_names.h"
+#include "ui/win32/logical_font.h"
 #include "ui/win32/message_box.h"
 #include "ui/win32/picture_pixels.h"
-#include "ui/win32/running_hand_face.h"
 #include "ui/win32/wide_text.h"
 
 namespace orvandel::win32 {
@@ -129,30 +129,6 @@ Win32WindowSystem::Instance* Win32WindowSystem::find(WindowKey key) const {
 
 namespace {
 
-HFONT fontFor(const FontSpec& spec, int height) {
-  if (spec.face == FontFace::UserInterface) {
-    LOGFONTW font{};
-    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
-    if (spec.pixelHeight > 0) font.lfHeight = -height;
-    return CreateFontIndirectW(&font);
-  }
-  // The default face of the GB2312 character set: no face name; the
-  // running hand is the carried face where GDI took it. A negative height
-  // asks for the character height, not the cell's.
-  LOGFONTW font{};
-  font.lfHeight = -height;
-  font.lfWeight = FW_NORMAL;
-  font.lfCharSet = GB2312_CHARSET;
-  if (spec.face == FontFace::RunningHand) {
-    if (const wchar_t* family = carriedRunningHandFamily()) {
-      // By its name alone: the cut-down face claims the Latin character set only.
-      lstrcpynW(font.lfFaceName, family, LF_FACESIZE);
-      font.lfCharSet = DEFAULT_CHARSET;
-    }
-  }
-  return CreateFontIndirectW(&font);
-}
-
 DWORD styleOf(const ControlDefinition& control) {
   DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
   if (!control.enabled) style |= WS_DISABLED;
@@ -189,8 +165,8 @@ HFONT Win32WindowSystem::sharedFont(const FontSpec& spec) {
   for (const auto& [known, font] : fonts_) {
     if (known == spec) return font;
   }
-  const int height = spec.pixelHeight > 0 ? MulDiv(spec.pixelHeight, dpi_, 96) : 0;
-  HFONT font = fontFor(spec, height);
+  const LOGFONTW description = logicalFontOf(spec, dpi_);
+  HFONT font = CreateFontIndirectW(&description);
   fonts_.emplace_back(spec, font);
   return font;
 }
