@@ -17,7 +17,7 @@ def expect_outer_frame(title, width, height):
         return outer_geometry(title) == expected
 
     desktop.wait_for(f"the outer frame {expected} of {title}",
-                     framed_as_expected, timeout=10)
+                     framed_as_expected)
 
 
 expect_outer_frame("Orvandel", 582, 460)

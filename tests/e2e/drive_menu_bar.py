@@ -35,7 +35,7 @@ class Session:
         return any(node.getState().contains(pyatspi.STATE_FOCUSED) for node in nodes)
 
     def wait(self, what, probe):
-        self.desktop.wait_for(f"{self.name}: {what}", probe, timeout=10)
+        self.desktop.wait_for(f"{self.name}: {what}", probe)
         if self.desktop.program.poll() is not None:
             failures.append(f"{self.name}: the program ended after {what}")
 

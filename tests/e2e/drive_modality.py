@@ -101,7 +101,7 @@ def expose_main(title):
         return covering
     wid = window_ids(title)[0]
     xdotool("windowmove", "--sync", wid, "0", str(covering[0][1]))
-    desktop.wait_for(f"{title} moved aside", lambda: outer_geometry(title)[0] <= 0, timeout=10)
+    desktop.wait_for(f"{title} moved aside", lambda: outer_geometry(title)[0] <= 0)
     return [outer_geometry(title)]
 
 

@@ -35,7 +35,7 @@ def press_and_follow(window, keys, before):
     key(keys)
     return desktop.wait_for(f"the focus to move on from {describe(before)}",
                             lambda: (lambda n: n if n is not None and n != before else None)(
-                                focused_in(window)), timeout=10)
+                                focused_in(window)))
 
 
 for menu_title, command, title, stops in CALCULATORS:
