@@ -8,6 +8,7 @@
 #include "ui/model/caption_pairing.h"
 #include "ui/model/tab_order.h"
 #include "ui/win32/accessible_names.h"
+#include "ui/win32/carried_face_fallback.h"
 #include "ui/win32/logical_font.h"
 #include "ui/win32/message_box.h"
 #include "ui/win32/picture_pixels.h"
@@ -274,6 +275,11 @@ Win32WindowSystem::Instance* Win32WindowSystem::create(WindowKey key, bool modal
         setAccessibleName(child, caption->text);
       }
     }
+    if (control.kind == ControlKind::EditBox && control.font.face == FontFace::RunningHand) {
+      useCarriedFace(child, sharedFont(control.font),
+                     sharedFont({FontFace::SimplifiedChinese, control.font.pixelHeight}));
+      continue;
+    }
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(sharedFont(control.font)), FALSE);
   }
 
@@ -386,6 +392,10 @@ LRESULT Win32WindowSystem::handle(Instance& instance, UINT message, WPARAM wPara
         if (index >= 1 && index <= menu.size() && menu[index - 1].command) {
           menu[index - 1].command(*this);
         }
+        return 0;
+      }
+      if (HIWORD(wParam) == EN_CHANGE && lParam != 0) {
+        followText(reinterpret_cast<HWND>(lParam));
         return 0;
       }
       if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {

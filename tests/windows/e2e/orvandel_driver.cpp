@@ -12,8 +12,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/model/window_definition.h"
@@ -112,6 +114,31 @@ void click(HWND control) {
   clickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
+// Copies the screen's pixels in the rectangle into a DIB section of the
+// given depth, rows bottom-up as BMP files store them, and hands its header
+// and bits to use.
+template <typename Use>
+void withScreenPixels(int left, int top, int width, int height, WORD bitCount, Use use) {
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = bitCount;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, left, top, SRCCOPY);
+  GdiFlush();
+  use(info.bmiHeader, bits);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+}
+
 // The screen's pixels under the window, as a 24-bit BMP file.
 void screenshot(HWND window, const std::string& name) {
   if (screenshotDir.empty()) return;
@@ -119,35 +146,20 @@ void screenshot(HWND window, const std::string& name) {
   RECT r;
   GetWindowRect(window, &r);
   const int w = r.right - r.left, h = r.bottom - r.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = h;  // bottom-up, as BMP files store rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-  GdiFlush();
-  const DWORD stride = static_cast<DWORD>((w * 3 + 3) & ~3);
-  BITMAPFILEHEADER file{};
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof info.bmiHeader;
-  file.bfSize = file.bfOffBits + stride * static_cast<DWORD>(h);
-  const std::wstring path = screenshotDir + L"\\" + wideText(name) + L".bmp";
-  if (FILE* out = _wfopen(path.c_str(), L"wb")) {
-    std::fwrite(&file, sizeof file, 1, out);
-    std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
-    std::fwrite(bits, stride, static_cast<std::size_t>(h), out);
-    std::fclose(out);
-  }
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+  withScreenPixels(r.left, r.top, w, h, 24, [&](const BITMAPINFOHEADER& header, const void* bits) {
+    const DWORD stride = static_cast<DWORD>((w * 3 + 3) & ~3);
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof header;
+    file.bfSize = file.bfOffBits + stride * static_cast<DWORD>(h);
+    const std::wstring path = screenshotDir + L"\\" + wideText(name) + L".bmp";
+    if (FILE* out = _wfopen(path.c_str(), L"wb")) {
+      std::fwrite(&file, sizeof file, 1, out);
+      std::fwrite(&header, sizeof header, 1, out);
+      std::fwrite(bits, stride, static_cast<std::size_t>(h), out);
+      std::fclose(out);
+    }
+  });
 }
 
 // The name that a screen reader reads for the control, through Microsoft
@@ -378,6 +390,99 @@ void openAndClose(HWND main, WindowKey key, int menuTitle) {
   check(waitFor([&] { return !IsWindow(window); }), "Esc closes " + name);
 }
 
+// The screen's pixels of the top text line that a box shows, as high as
+// its characters: the caret, at the end of the text, lies below it.
+std::vector<DWORD> topLinePixels(HWND box, int characterHeight) {
+  RECT inside;
+  SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&inside));
+  POINT origin{inside.left, inside.top};
+  ClientToScreen(box, &origin);
+  const int width = inside.right - inside.left;
+  const int height = MulDiv(characterHeight, dpi(), 96);
+  if (width <= 0 || height <= 0) return {};
+  std::vector<DWORD> pixels;
+  withScreenPixels(origin.x, origin.y, width, height, 32, [&](const auto&, const void* bits) {
+    const auto* first = static_cast<const DWORD*>(bits);
+    pixels.assign(first, first + static_cast<std::size_t>(width) * height);
+  });
+  return pixels;
+}
+
+void pressWithControl(WORD vk) {
+  key(VK_CONTROL, false);
+  press(vk);
+  key(VK_CONTROL, true);
+  Sleep(60);
+}
+
+bool putOnClipboard(const std::wstring& text) {
+  if (!OpenClipboard(nullptr)) return false;
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  bool ok = false;
+  if (memory) {
+    std::wmemcpy(static_cast<wchar_t*>(GlobalLock(memory)), text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    ok = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    if (!ok) GlobalFree(memory);
+  }
+  CloseClipboard();
+  return ok;
+}
+
+// The read-me box's running-hand face carries the read-me text's characters
+// alone. Typed or pasted characters it lacks turn the whole box to the
+// default Chinese face, which draws them; without them the box shows the
+// running hand again. The top line's pixels tell which face shows.
+void checkReadMeFaceFollowsText(HWND main) {
+  const WindowDefinition& definition = windowDefinition(WindowKey::AboutWindow);
+  HWND window = openFromMenu(main, 5, definition);
+  check(window != nullptr, "AboutWindow opened for typing");
+  if (!window) return;
+  HWND box = boxOf(window, definition, "编辑框1");
+  const std::string original = textOf(box);
+  click(box);
+  waitFor([&] { return focusOf(window) == box; });
+  pressWithControl(VK_END);
+  const int characterHeight = findControl(definition, "编辑框1")->font.pixelHeight;
+  const auto shown = [&] { return topLinePixels(box, characterHeight); };
+  // The box drawn in its opening face: the same pixels twice running.
+  std::vector<DWORD> runningHand = shown();
+  check(waitFor([&] {
+          Sleep(100);
+          return std::exchange(runningHand, shown()) == runningHand && !runningHand.empty();
+        }),
+        "the read-me box's top line read from the screen");
+  const auto changesFace = [&] { return waitFor([&] { return shown() != runningHand; }); };
+  const auto runningHandAgain = [&] { return waitFor([&] { return shown() == runningHand; }); };
+
+  // Full-width digit and punctuation, and Chinese characters outside the face.
+  const std::string typed = "高度１！";
+  typeText(typed);
+  check(waitFor([&] { return textOf(box) == original + typed; }),
+        "typed " + typed + " into the read-me box");
+  check(changesFace(), "the read-me box changes face once it holds " + typed);
+  screenshot(window, "AboutWindow-typed");
+  for (std::size_t k = 0; k < wideText(typed).size(); ++k) press(VK_BACK);
+  check(waitFor([&] { return textOf(box) == original; }), "the typed characters deleted again");
+  check(runningHandAgain(), "the read-me box shows the running hand again without them");
+
+  const std::string pasted = "壅高值";
+  check(putOnClipboard(wideText(pasted)), "the clipboard holds " + pasted);
+  pressWithControl('V');
+  check(waitFor([&] { return textOf(box) == original + pasted; }),
+        "pasted " + pasted + " into the read-me box");
+  check(changesFace(), "the read-me box changes face once it holds " + pasted);
+  for (std::size_t k = 0; k < wideText(pasted).size(); ++k) press(VK_BACK);
+  check(waitFor([&] { return textOf(box) == original; }), "the pasted characters deleted again");
+  check(runningHandAgain(),
+        "the read-me box shows the running hand again after the paste is deleted");
+  screenshot(window, "AboutWindow-restored");
+  SetForegroundWindow(window);
+  press(VK_ESCAPE);
+  check(waitFor([&] { return !IsWindow(window); }), "Esc closes AboutWindow after typing");
+}
+
 bool start(const std::wstring& program, PROCESS_INFORMATION& process) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -477,6 +582,7 @@ int run(const std::wstring& program) {
     for (const Example& example : examples) runExample(main, example);
     openAndClose(main, WindowKey::FormulaNotesWindow, 4);
     openAndClose(main, WindowKey::AboutWindow, 5);
+    checkReadMeFaceFollowsText(main);
 
     SetForegroundWindow(main);
     press(VK_ESCAPE);
