@@ -307,9 +307,11 @@ int runBatch(const Options& options, Console& console) {
   }
   struct Closer {
     std::FILE* f;
-    ~Closer() {
+    void close() {
       if (f != nullptr) std::fclose(f);
+      f = nullptr;
     }
+    ~Closer() { close(); }
   } closer{file};
   ByteSource& source = fileSource ? static_cast<ByteSource&>(*fileSource) : console.in;
   const std::string name = path == "-" ? std::string("标准输入") : path;
@@ -399,6 +401,9 @@ int runBatch(const Options& options, Console& console) {
     reportError(console, std::to_string(summary.messages) + " 行窗口会显示提示（首个在第 " +
                              std::to_string(summary.firstMessage) + " 行），见该行的 message");
   }
+  // Windows replaces no file that is still open, and the input may be the
+  // output itself.
+  closer.close();
   if (outputFile && !outputFile->commit(error)) {
     reportError(console, error);
     return kFailed;

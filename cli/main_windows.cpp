@@ -35,41 +35,52 @@ class ConsoleSink final : public ByteSink {
   }
   ~ConsoleSink() override { flush(); }
   bool write(std::string_view bytes) override {
+    if (!ok_) return false;
     buffer_ += bytes;
     return buffer_.size() < (1u << 16) || flush();
   }
   bool flush() override {
-    if (!ok_ || buffer_.empty()) return ok_;
-    // Keep a UTF-8 sequence cut off at the end for the next write.
-    std::size_t end = buffer_.size();
-    std::size_t lead = end;
-    while (lead > 0 && end - lead < 4 && (buffer_[lead - 1] & 0xC0) == 0x80) --lead;
-    if (lead > 0 && (static_cast<unsigned char>(buffer_[lead - 1]) >= 0xC0)) {
-      const auto b = static_cast<unsigned char>(buffer_[lead - 1]);
-      const std::size_t need = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-      if (end - (lead - 1) < need) end = lead - 1;
+    const std::size_t end = console_ ? wholeCharactersEnd() : buffer_.size();
+    if (ok_ && end > 0) {
+      ok_ = console_ ? writeConsole(std::string_view(buffer_.data(), end))
+                     : writeBytes(std::string_view(buffer_.data(), end));
+      buffer_.erase(0, end);
     }
-    const std::string_view text(buffer_.data(), end);
-    if (console_) {
-      const int wide =
-          MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-      std::wstring utf16(static_cast<std::size_t>(wide), L'\0');
-      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf16.data(),
-                          wide);
-      DWORD written = 0;
-      ok_ = WriteConsoleW(handle_, utf16.data(), static_cast<DWORD>(utf16.size()), &written,
-                          nullptr) != 0;
-    } else {
-      DWORD written = 0;
-      ok_ = WriteFile(handle_, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) !=
-                0 &&
-            written == text.size();
-    }
-    buffer_.erase(0, end);
+    // After a failed write nothing more is kept, as with a file.
+    if (!ok_) buffer_.clear();
     return ok_;
   }
 
  private:
+  // Where the last whole UTF-8 character ends: a console takes characters,
+  // so a sequence cut off by the buffer waits for the next write.
+  std::size_t wholeCharactersEnd() const {
+    const std::size_t end = buffer_.size();
+    std::size_t lead = end;
+    while (lead > 0 && end - lead < 4 && (buffer_[lead - 1] & 0xC0) == 0x80) --lead;
+    if (lead > 0 && static_cast<unsigned char>(buffer_[lead - 1]) >= 0xC0) {
+      const auto b = static_cast<unsigned char>(buffer_[lead - 1]);
+      const std::size_t need = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+      if (end - (lead - 1) < need) return lead - 1;
+    }
+    return end;
+  }
+  bool writeConsole(std::string_view text) {
+    const int wide =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring utf16(static_cast<std::size_t>(wide), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf16.data(), wide);
+    DWORD written = 0;
+    return WriteConsoleW(handle_, utf16.data(), static_cast<DWORD>(utf16.size()), &written,
+                         nullptr) != 0;
+  }
+  bool writeBytes(std::string_view bytes) {
+    DWORD written = 0;
+    return WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) !=
+               0 &&
+           written == bytes.size();
+  }
+
   HANDLE handle_;
   bool console_ = false;
   bool ok_ = true;

@@ -211,21 +211,26 @@ TEST(BatchEncoding, ExcelOutputHasAMarkAndCrLf) {
 class BatchFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ =
-        std::filesystem::temp_directory_path() /
-        ("orvandel-cli-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // Named in Chinese, so that every file name below goes through the
+    // conversion to the system's own form.
+    dir_ = std::filesystem::temp_directory_path() /
+           testing::pathFromUtf8("orvandel-cli-测试-" +
+                                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                 "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  std::string path(const char* name) const { return (dir_ / name).string(); }
+  std::string path(const char* name) const {
+    return testing::utf8Path(dir_ / testing::pathFromUtf8(name));
+  }
   static void write(const std::string& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
+    std::ofstream(testing::pathFromUtf8(file), std::ios::binary) << text;
   }
   static std::string read(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(testing::pathFromUtf8(file), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

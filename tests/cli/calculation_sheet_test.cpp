@@ -20,23 +20,37 @@ namespace {
 
 using testing::runCli;
 
+// The sheet's date from SOURCE_DATE_EPOCH; an empty value removes it.
+void setSourceDateEpoch(const char* value) {
+#ifdef _WIN32
+  _putenv_s("SOURCE_DATE_EPOCH", value);
+#else
+  if (*value != '\0') {
+    setenv("SOURCE_DATE_EPOCH", value, 1);
+  } else {
+    unsetenv("SOURCE_DATE_EPOCH");
+  }
+#endif
+}
+
 class SheetFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ =
-        (std::filesystem::temp_directory_path() /
-         ("orvandel-sheet-" +
-          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".html"))
-            .string();
-    std::filesystem::remove(path_);
-    setenv("SOURCE_DATE_EPOCH", "1766275200", 1);
+    path_ = testing::utf8Path(
+        std::filesystem::temp_directory_path() /
+        testing::pathFromUtf8(
+            "orvandel-计算书-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+            ".html"));
+    std::filesystem::remove(testing::pathFromUtf8(path_));
+    setSourceDateEpoch("1766275200");
   }
   void TearDown() override {
-    std::filesystem::remove(path_);
-    unsetenv("SOURCE_DATE_EPOCH");
+    std::filesystem::remove(testing::pathFromUtf8(path_));
+    setSourceDateEpoch("");
   }
   std::string written() const {
-    std::ifstream in(path_, std::ios::binary);
+    std::ifstream in(testing::pathFromUtf8(path_), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -72,7 +86,7 @@ TEST_F(SheetFile, AWindowMessageWritesNoSheet) {
       runCli({"sheet", "li-fujun", "--Q", "1500", "--Aj", "300", "--A0m", "300", "-o", path_});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "错误！: 无桥天然断面过流面积必定大于有桥时的过流面积\n");
-  EXPECT_FALSE(std::filesystem::exists(path_));
+  EXPECT_FALSE(std::filesystem::exists(testing::pathFromUtf8(path_)));
 }
 
 TEST_F(SheetFile, ANotANumberOrAMissingOutputIsStatusTwo) {
@@ -82,7 +96,7 @@ TEST_F(SheetFile, ANotANumberOrAMissingOutputIsStatusTwo) {
                 .status,
             2);
   EXPECT_EQ(runCli({"sheet", "nosuch", "-o", path_}).status, 2);
-  EXPECT_FALSE(std::filesystem::exists(path_));
+  EXPECT_FALSE(std::filesystem::exists(testing::pathFromUtf8(path_)));
 }
 
 // The last intermediate, stored as a single, is the rise the window rounds.
