@@ -137,5 +137,27 @@ TEST_F(MultiLineEditBoxTest, TypedAndPastedLinesKeepThePitch) {
   EXPECT_EQ(again[1] - again[0], pitch);
 }
 
+TEST_F(MultiLineEditBoxTest, TheLineBeingTypedStaysWholeInView) {
+  MultiLineEditBox* box = readMeBox();
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  box->moveCursor(QTextCursor::End);
+  const QString longLine = QString(60, QChar(0x4E00));
+  for (int i = 0; i < 12; ++i) {
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown,
+                        i % 3 == 2 ? longLine : QStringLiteral("end"), Qt::NoModifier);
+    QCoreApplication::processEvents();
+    const QRect cursor = box->cursorRect();
+    const QRect inside = box->viewport()->rect();
+    SCOPED_TRACE(i);
+    EXPECT_GE(cursor.top(), inside.top());
+    EXPECT_LE(cursor.bottom(), inside.bottom());
+    const QTextLine line = box->textCursor().block().layout()->lineForTextPosition(
+        box->textCursor().positionInBlock());
+    EXPECT_LE(cursor.top() + qCeil(line.ascent() + line.descent()) - 1, inside.bottom());
+  }
+}
+
 }  // namespace
 }  // namespace orvandel::testing
