@@ -10,19 +10,9 @@ import sys
 
 import pyatspi
 
-from desktop import (Desktop, click, find, key, outer_geometry, report, showing, window_ids,
-                     xdotool)
+from desktop import (MAIN, WINDOWS, Desktop, click, find, key, outer_geometry, report, showing,
+                     window_ids, xdotool)
 
-WINDOWS = (
-    # menu title, command, window title
-    ("实用水力学公式法", "水力学公式计算", "实用水力学公式法"),
-    ("道不松公式法", "道不松公式计算", "道不松公式法"),
-    ("铁科院曹瑞章公式法", "曹瑞章公式计算", "曹瑞章公式法"),
-    ("新正交桥壅水公式法", "新正交桥壅水公式法计算", "新正交桥雍水计算公式（李付军公式）"),
-    ("公式介绍", "公式说明", "公式说明"),
-    ("关于", "软件介绍", "关于"),
-)
-MAIN = "Orvandel"
 ACTIONS = ("the main window's picture", "the main window's title bar", "a menu title", "Alt+Tab")
 
 desktop = Desktop(sys.argv[1])

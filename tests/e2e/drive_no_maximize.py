@@ -10,18 +10,9 @@
 import subprocess
 import sys
 
-from desktop import Desktop, outer_geometry, report, sync_with_window_manager, window_ids
+from desktop import (MAIN, WINDOWS, Desktop, outer_geometry, report, sync_with_window_manager,
+                     window_ids)
 
-MAIN = "Orvandel"
-WINDOWS = (
-    # menu title, command, window title
-    ("实用水力学公式法", "水力学公式计算", "实用水力学公式法"),
-    ("道不松公式法", "道不松公式计算", "道不松公式法"),
-    ("铁科院曹瑞章公式法", "曹瑞章公式计算", "曹瑞章公式法"),
-    ("新正交桥壅水公式法", "新正交桥壅水公式法计算", "新正交桥雍水计算公式（李付军公式）"),
-    ("公式介绍", "公式说明", "公式说明"),
-    ("关于", "软件介绍", "关于"),
-)
 # _MOTIF_WM_HINTS: flags, functions, decorations.
 MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 0x1, 0x2
 MWM_FUNC_ALL, MWM_FUNC_MAXIMIZE = 0x1, 0x10
