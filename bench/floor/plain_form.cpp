@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "bench/floor/jpeg_image.h"
+#include "ui/qt/font_faces.h"
 
 namespace orvandel::bench {
 
@@ -87,6 +88,9 @@ PlainForm::PlainForm(const WindowDefinition& definition) : QWidget(nullptr, Qt::
       case ControlKind::Button: widget = new QPushButton(text(control.text), client); break;
       case ControlKind::PictureBox: widget = new PictureArea(control.picture, false, client); break;
     }
+    // A control's font is part of its definition: the same face and
+    // character height as in the program, for every control that shows text.
+    if (control.kind != ControlKind::PictureBox) widget->setFont(fontFor(control.font));
     widget->setObjectName(text(control.name));
     widget->setGeometry(control.left, control.top, control.width, control.height);
     widget->setEnabled(control.enabled);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/qt/classic_colours.h"
 
+#include <utility>
+#include <vector>
+
 namespace orvandel {
 
 QPalette classicPalette() {
@@ -32,11 +35,18 @@ QPalette classicPalette() {
 }
 
 QPalette editBoxPalette(Rgb background) {
+  // Made once per colour (the windows have two) and shared by every box of
+  // it: a palette is some sixty colours to set.
+  static std::vector<std::pair<Rgb, QPalette>> made;
+  for (const auto& [colour, palette] : made) {
+    if (colour == background) return palette;
+  }
   QPalette palette = classicPalette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     palette.setColor(group, QPalette::Base, toQColor(background));
     palette.setColor(group, QPalette::Window, toQColor(background));
   }
+  made.emplace_back(background, palette);
   return palette;
 }
 

@@ -25,7 +25,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
   switch (mode_) {
     case BackgroundMode::None: break;
     case BackgroundMode::Stretched:
-      if (scaled_.size() != size()) scaled_ = smoothlyScaled(picture_, size());
+      if (scaled_.size() != size()) scaled_ = sharedScaledPicture(picture_, size());
       painter.drawImage(0, 0, scaled_);
       break;
     case BackgroundMode::Tiled:

@@ -23,7 +23,7 @@ class ClientArea final : public QWidget {
  private:
   BackgroundMode mode_;
   QImage picture_;  // decoded at the first opening, shared with later ones
-  QImage scaled_;   // stretched mode: the picture at the client area's size
+  QImage scaled_;   // stretched mode: the picture at the client area's size, shared likewise
 };
 
 }  // namespace orvandel

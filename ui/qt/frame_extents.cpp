@@ -20,13 +20,37 @@ namespace {
 // The window manager answers at once; one that does not is not waited for.
 constexpr auto kPatience = std::chrono::milliseconds(100);
 
-xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
-  const xcb_intern_atom_cookie_t cookie =
-      xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-  const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(reply);
-  return atom;
+// The atoms of the request, of the answer and of the list of supported
+// hints. An X server keeps its atoms as long as it runs: they are asked for
+// once per connection, all three in one round trip.
+struct Atoms {
+  xcb_atom_t request = XCB_ATOM_NONE;
+  xcb_atom_t extents = XCB_ATOM_NONE;
+  xcb_atom_t supported = XCB_ATOM_NONE;
+};
+
+const Atoms& atomsOf(xcb_connection_t* connection) {
+  static xcb_connection_t* askedOn = nullptr;
+  static Atoms atoms;
+  if (askedOn == connection) return atoms;
+  const char* const names[] = {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
+                               "_NET_SUPPORTED"};
+  xcb_intern_atom_cookie_t cookies[3];
+  for (int i = 0; i < 3; ++i) {
+    cookies[i] =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+  }
+  xcb_atom_t* const answers[] = {&atoms.request, &atoms.extents, &atoms.supported};
+  bool all = true;
+  for (int i = 0; i < 3; ++i) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+    *answers[i] = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    all = all && reply != nullptr;
+    std::free(reply);
+  }
+  // A connection that failed to answer is asked again next time.
+  askedOn = all ? connection : nullptr;
+  return atoms;
 }
 
 // The CARDINAL values of `property` on `window`, as many as `count` asks.
@@ -46,8 +70,8 @@ bool readCardinals(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t
 }
 
 // Whether the window manager lists `atom` among the hints it supports.
-bool supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom) {
-  const xcb_atom_t list = atomNamed(connection, "_NET_SUPPORTED");
+bool supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t list,
+               xcb_atom_t atom) {
   const xcb_get_property_cookie_t cookie =
       xcb_get_property(connection, 0, root, list, XCB_ATOM_ATOM, 0, 4096);
   xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
@@ -68,10 +92,12 @@ QMargins askedFrameExtents(QWindow& window) {
   xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
   if (connection == nullptr) return {};
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  const xcb_atom_t request = atomNamed(connection, "_NET_REQUEST_FRAME_EXTENTS");
-  const xcb_atom_t extents = atomNamed(connection, "_NET_FRAME_EXTENTS");
+  const Atoms& atoms = atomsOf(connection);
+  const xcb_atom_t request = atoms.request;
+  const xcb_atom_t extents = atoms.extents;
+  // Asked at each window: a window manager may have started since.
   if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE ||
-      !supported(connection, root, request)) {
+      !supported(connection, root, atoms.supported, request)) {
     return {};
   }
   const auto id = static_cast<xcb_window_t>(window.winId());

@@ -21,7 +21,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
   qDrawWinPanel(&painter, rect().adjusted(2, 2, -2, -2), palette(), true);
   const QRect inner = innerRect();
   if (picture_.isNull() || inner.isEmpty()) return;
-  if (scaled_.size() != inner.size()) scaled_ = smoothlyScaled(picture_, inner.size());
+  if (scaled_.size() != inner.size()) scaled_ = sharedScaledPicture(picture_, inner.size());
   painter.drawImage(inner.topLeft(), scaled_);
 }
 

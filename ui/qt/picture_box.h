@@ -26,7 +26,7 @@ class PictureBox final : public QWidget {
 
  private:
   QImage picture_;  // decoded at the first opening, shared with later ones
-  QImage scaled_;   // the picture at the inner area's size
+  QImage scaled_;   // the picture at the inner area's size, shared likewise
 };
 
 }  // namespace orvandel

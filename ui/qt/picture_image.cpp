@@ -39,11 +39,14 @@ Key keyOf(const PictureAsset& picture) {
   return {bytes.data(), bytes.size(), std::hash<std::string_view>{}(bytes)};
 }
 
-// Both maps are the user-interface thread's alone; another thread only
+// The maps are the user-interface thread's alone; another thread only
 // decodes, into the future it hands back.
 struct PictureCache {
   std::map<Key, QImage> decoded;
   std::map<Key, std::future<QImage>> decoding;
+  // By the decoded image's cache key, which no other image ever has: the
+  // decoded images stay for the whole process.
+  std::map<qint64, QImage> scaled;
 };
 
 PictureCache& cache() {
@@ -91,6 +94,14 @@ QImage smoothlyScaled(const QImage& image, QSize size) {
   if (image.isNull() || size.isEmpty()) return {};
   if (image.size() == size) return image;
   return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage sharedScaledPicture(const QImage& picture, QSize size) {
+  if (picture.isNull() || size.isEmpty()) return {};
+  if (picture.size() == size) return picture;
+  QImage& kept = cache().scaled[picture.cacheKey()];
+  if (kept.size() != size) kept = smoothlyScaled(picture, size);
+  return kept;
 }
 
 }  // namespace orvandel

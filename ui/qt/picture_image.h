@@ -25,4 +25,9 @@ void startDecodingPictures(const WindowDefinition& definition);
 // `image` scaled to `size` with area-averaging, aspect ratio not kept.
 QImage smoothlyScaled(const QImage& image, QSize size);
 
+// `picture`, an image of sharedPicture(), scaled by smoothlyScaled() once
+// per process and size: a window opened again at the same size scales
+// nothing. Each picture keeps the one size it was last asked at.
+QImage sharedScaledPicture(const QImage& picture, QSize size);
+
 }  // namespace orvandel

@@ -28,5 +28,20 @@ TEST(PictureImage, DecodedAheadIsTheSamePicture) {
   }
 }
 
+TEST(PictureImage, ScaledOncePerSizeAsScaledInPlace) {
+  const QImage picture = sharedPicture(&CaoRuizhangFormulaPicture);
+  ASSERT_FALSE(picture.isNull());
+  const QSize box(304, 64);
+  const QImage scaled = sharedScaledPicture(picture, box);
+  EXPECT_EQ(scaled, smoothlyScaled(decodePicture(&CaoRuizhangFormulaPicture), box));
+  EXPECT_EQ(sharedScaledPicture(picture, box).constBits(), scaled.constBits()) << "scaled once";
+  // Another size is scaled anew, not taken from the one kept.
+  const QSize other(100, 40);
+  EXPECT_EQ(sharedScaledPicture(picture, other), smoothlyScaled(picture, other));
+  EXPECT_EQ(sharedScaledPicture(picture, box), scaled);
+  EXPECT_TRUE(sharedScaledPicture(QImage(), box).isNull());
+  EXPECT_TRUE(sharedScaledPicture(picture, QSize(0, 10)).isNull());
+}
+
 }  // namespace
 }  // namespace orvandel
