@@ -13,8 +13,6 @@ class FixedPitchLayout final : public QPlainTextDocumentLayout {
  public:
   FixedPitchLayout(QTextDocument* document, int pitch);
 
-  int pitch() const { return pitch_; }
-
   // Lays out the block if need be, puts its lines at the pitch and gives
   // the block the height of its lines at that pitch. Every view asks for a
   // block's rectangle before it reads or draws the block's lines.

@@ -11,7 +11,7 @@
 
 namespace orvandel::win32 {
 
-// The height is the spec's character height scaled by dpi/96. The running
+// The height is the FontSpec's character height scaled by dpi/96. The running
 // hand names the carried face, which this registers with GDI at its first use.
 LOGFONTW logicalFontOf(const FontSpec& spec, int dpi);
 
