@@ -215,7 +215,11 @@ OpenWindow* BoundWindowSystem::boxOwnerOrDie(WindowKey key, std::string_view con
   // A window that is not open and a box it does not have end the program
   // alike: the handlers address only their own window's boxes.
   if (box == nullptr || box->kind != ControlKind::EditBox) {
-    fatal(kWindowNotLoaded);
+    if (fatalHandler_) {
+      fatalHandler_(kWindowNotLoaded);
+    } else {
+      fatal(kWindowNotLoaded);
+    }
     return nullptr;
   }
   return window;

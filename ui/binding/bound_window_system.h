@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,12 @@ class BoundWindowSystem : public WindowOperations {
   void windowDeactivated(WindowKey key);
   // A click on a disabled window does the same.
   void disabledWindowClicked(WindowKey key);
+
+  // For tests: fatal errors go to `handler` instead of ending the program,
+  // and the operation returns as if the box were empty.
+  void interceptFatalErrors(std::function<void(std::string_view)> handler) {
+    fatalHandler_ = std::move(handler);
+  }
 
   bool isOpen(WindowKey key) const { return find(key) != nullptr; }
   bool isWindowEnabled(WindowKey key) const;
@@ -132,6 +139,7 @@ class BoundWindowSystem : public WindowOperations {
   WindowLookup lookup_;
   std::vector<std::unique_ptr<OpenWindow>> open_;  // in opening order
   bool mainLoopRunning_ = false;
+  std::function<void(std::string_view)> fatalHandler_;
 };
 
 }  // namespace orvandel

@@ -53,6 +53,7 @@ KeyAction keyActionOf(const WindowDefinition& window, const ControlDefinition* f
       return modifiers.shift ? KeyAction::FocusPrevious : KeyAction::FocusNext;
     case Key::Enter: return multiLine ? KeyAction::PassOn : KeyAction::Swallow;
     case Key::Space:
+    case Key::Backspace:
     case Key::Other: return KeyAction::PassOn;
   }
   return KeyAction::PassOn;
@@ -78,6 +79,15 @@ const ControlDefinition* firstFocus(const WindowDefinition& window) {
 std::string_view accessibleNameOf(const WindowDefinition& window, const ControlDefinition& box) {
   const ControlDefinition* caption = captionLabelOf(window, box);
   return caption != nullptr ? caption->text : window.title;
+}
+
+DrawColours drawColoursOf(const ControlDefinition& control, const SystemColours& system) {
+  constexpr Rgb kBlack{0, 0, 0};
+  if (control.kind == ControlKind::EditBox) {
+    return system.highContrast ? DrawColours{system.windowText, system.window}
+                               : DrawColours{kBlack, control.background};
+  }
+  return {system.highContrast ? system.buttonText : kBlack, system.face};
 }
 
 std::size_t indexOf(const WindowDefinition& window, const ControlDefinition& control) {

@@ -45,7 +45,7 @@ LayoutScale layoutScaleOf(const WindowDefinition& definition, const Screen& scre
 // a window larger than the screen runs past its edges.
 Placement placementOf(const WindowDefinition& definition, const Screen& screen);
 
-enum class Key { Escape, Tab, Enter, Space, Other };
+enum class Key { Escape, Tab, Enter, Space, Backspace, Other };
 struct KeyModifiers {
   bool shift = false, control = false, alt = false;
   bool none() const { return !shift && !control && !alt; }
@@ -74,6 +74,23 @@ const ControlDefinition* firstFocus(const WindowDefinition& window);
 // The name a screen reader announces for an edit box: its caption label's
 // text, and the window's title where it has none (the read-me box).
 std::string_view accessibleNameOf(const WindowDefinition& window, const ControlDefinition& box);
+
+// The system's colours, and whether they are a high-contrast scheme.
+struct SystemColours {
+  Rgb face{212, 208, 200};
+  Rgb buttonText{0, 0, 0};
+  Rgb window{255, 255, 255};
+  Rgb windowText{0, 0, 0};
+  bool highContrast = false;
+};
+struct DrawColours {
+  Rgb text, background;
+  friend bool operator==(DrawColours, DrawColours) = default;
+};
+// Labels black on the face colour, edit boxes black on their own colour;
+// in a high-contrast scheme, whose face may be black, labels take the
+// scheme's button text on its face and boxes its window colours.
+DrawColours drawColoursOf(const ControlDefinition& control, const SystemColours& system);
 
 // The index of a control in its window's definition.
 std::size_t indexOf(const WindowDefinition& window, const ControlDefinition& control);

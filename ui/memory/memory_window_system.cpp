@@ -81,6 +81,10 @@ void MemoryWindowSystem::runTasksUntil(Done done) {
   }
 }
 
+void MemoryWindowSystem::runPostedTasksUntil(const std::function<bool()>& done) {
+  runTasksUntil(done);
+}
+
 void MemoryWindowSystem::runNestedLoop(WindowKey key) {
   if (postedTasks_) {
     runTasksUntil([&] { return !isOpen(key); });
@@ -179,6 +183,22 @@ void MemoryWindowSystem::press(Key key, KeyModifiers modifiers) {
   }
   MemoryWindow* window = activeWindow();
   if (window == nullptr || handleKey(window->key, key, modifiers)) return;
+  if (key == Key::Backspace && window->focus != nullptr &&
+      window->focus->kind == ControlKind::EditBox && window->focus->enabled &&
+      !window->focus->readOnly) {
+    std::string& text = window->texts[std::string(window->focus->name)];
+    if (window->selected) {
+      text.clear();
+    } else {
+      // The last character, whole: its UTF-8 continuation bytes too.
+      while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
+        text.pop_back();
+      }
+      if (!text.empty()) text.pop_back();
+    }
+    window->selected = false;
+    return;
+  }
   if (key == Key::Space && window->focus != nullptr && window->focus->kind == ControlKind::Button) {
     click(window->key, window->focus->name);
   }
@@ -205,6 +225,11 @@ void MemoryWindowSystem::clickWindow(WindowKey window) { disabledWindowClicked(w
 bool MemoryWindowSystem::isMinimized(WindowKey window) const {
   const MemoryWindow* instance = memoryWindow(window);
   return instance != nullptr && instance->minimized;
+}
+
+bool MemoryWindowSystem::focusedTextSelected(WindowKey window) const {
+  const MemoryWindow* instance = memoryWindow(window);
+  return instance != nullptr && instance->selected;
 }
 
 std::string MemoryWindowSystem::focusedControl(WindowKey window) const {

@@ -54,6 +54,8 @@ class MemoryWindowSystem final : public BoundWindowSystem {
   // until their window has closed or their box has been dismissed.
   void runPostedTasks() { postedTasks_ = true; }
   void post(std::function<void()> task);
+  // Runs posted tasks until `done` holds (checked after each task).
+  void runPostedTasksUntil(const std::function<bool()>& done);
 
   // The person's actions. Each does what the real window would allow and
   // returns false where it would refuse (a disabled or read-only box, a
@@ -73,6 +75,7 @@ class MemoryWindowSystem final : public BoundWindowSystem {
   bool isMinimized(WindowKey window) const;
   // The name of the control with the focus, empty when none has it.
   std::string focusedControl(WindowKey window) const;
+  bool focusedTextSelected(WindowKey window) const;
   std::optional<Placement> placement(WindowKey window) const;
   // The message box being shown (posted-task mode), and its dismissal.
   const std::optional<RecordedMessage>& shownMessage() const { return shown_; }
