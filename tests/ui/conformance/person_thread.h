@@ -33,6 +33,9 @@ class PersonThread {
     return future.get();
   }
 
+  // Queues `task` without waiting for it.
+  void post(std::function<void()> task) { post_(std::move(task)); }
+
   // Every event queued before now has been handled.
   void settle() {
     std::promise<void> marker;
