@@ -6,6 +6,16 @@
 
 namespace orvandel {
 
+namespace {
+
+// A single-line box gets the focus with its whole text selected, so that
+// typing replaces it; a multi-line box keeps its caret.
+bool selectsOnFocus(const ControlDefinition& control) {
+  return control.kind == ControlKind::EditBox && !control.multiLine;
+}
+
+}  // namespace
+
 BoundWindowSystem::BoundWindowSystem(WindowLookup lookup) : lookup_(std::move(lookup)) {}
 
 BoundWindowSystem::~BoundWindowSystem() = default;
@@ -45,7 +55,7 @@ const WindowDefinition* BoundWindowSystem::definitionOf(WindowKey key) const {
 
 void BoundWindowSystem::focusFirst(OpenWindow& window) {
   if (const ControlDefinition* first = firstFocus(*window.definition)) {
-    focusNative(window, *first, true);
+    focusNative(window, *first, selectsOnFocus(*first));
   }
 }
 
@@ -163,7 +173,7 @@ bool BoundWindowSystem::handleKey(WindowKey key, Key pressed, KeyModifiers modif
       const bool back =
           keyActionOf(*window->definition, focused, pressed, modifiers) == KeyAction::FocusPrevious;
       if (const ControlDefinition* next = tabStep(*window->definition, focused, back)) {
-        focusNative(*window, *next, true);
+        focusNative(*window, *next, selectsOnFocus(*next));
       }
       return true;
     }

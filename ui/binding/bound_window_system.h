@@ -123,7 +123,8 @@ class BoundWindowSystem : public WindowOperations {
   // The binding's window has gone by itself (destroyed by another client):
   // forget it without touching the native window.
   void forget(WindowKey key);
-  // Gives the window's first tab stop the focus.
+  // Gives the window's first tab stop the focus (a single-line box with its
+  // text selected).
   void focusFirst(OpenWindow& window);
   // Ends the binding's windows when it goes; call from its destructor.
   void destroyAll();
