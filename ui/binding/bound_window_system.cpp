@@ -143,6 +143,10 @@ void BoundWindowSystem::close(OpenWindow& window) {
   std::unique_ptr<OpenWindow> owned = std::move(*it);
   open_.erase(it);
   destroyNative(*owned);
+  // The window a modal one belonged to takes the keyboard again.
+  if (owned->modal) {
+    if (OpenWindow* below = topmostModal()) raiseNative(*below);
+  }
   if (open_.empty() && mainLoopRunning_) quitNativeLoop();
 }
 
@@ -252,10 +256,14 @@ void BoundWindowSystem::showMessage(std::string_view text, std::string_view titl
   const ControlDefinition* focused = window != nullptr ? nativeFocus(*window) : nullptr;
   if (window != nullptr && focused != nullptr) window->keptFocus = focused;
   showNativeMessage(window, text, title.empty() ? kDefaultMessageTitle : title);
-  // The owner's focused control is the one it had before the box opened.
-  if (OpenWindow* after = find(owner); after != nullptr && after == window && focused != nullptr) {
-    after->keptFocus = nullptr;
-    if (nativeFocus(*after) != focused) focusNative(*after, *focused, false);
+  // The owner is active again, and its focused control is the one it had
+  // before the box opened.
+  if (OpenWindow* after = find(owner); after != nullptr && after == window) {
+    raiseNative(*after);
+    if (focused != nullptr) {
+      after->keptFocus = nullptr;
+      if (nativeFocus(*after) != focused) focusNative(*after, *focused, false);
+    }
   }
 }
 

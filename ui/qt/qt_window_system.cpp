@@ -51,17 +51,55 @@ TopLevelWindow* QtWindowSystem::window(WindowKey key) const {
   return open != nullptr ? widgetOf(*open) : nullptr;
 }
 
+qreal QtWindowSystem::devicePixelRatio() {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  return primary != nullptr ? primary->devicePixelRatio() : 1.0;
+}
+
 Screen QtWindowSystem::screen() const {
   const QScreen* primary = QGuiApplication::primaryScreen();
   const QRect area = primary != nullptr ? primary->geometry() : QRect(0, 0, 0, 0);
-  return {area.width(), area.height(), 96};
+  const qreal ratio = devicePixelRatio();
+  return {qRound(area.width() * ratio), qRound(area.height() * ratio), qRound(96 * ratio)};
+}
+
+const WindowDefinition& QtWindowSystem::scaledDefinition(const WindowDefinition& definition,
+                                                         LayoutScale scale) {
+  if (scale.numerator == scale.denominator) return definition;
+  for (const auto& known : scaled_) {
+    if (known->original == &definition && known->scale == scale) return known->definition;
+  }
+  auto copy = std::make_unique<ScaledDefinition>();
+  copy->original = &definition;
+  copy->scale = scale;
+  copy->controls.assign(definition.controls.begin(), definition.controls.end());
+  for (ControlDefinition& control : copy->controls) {
+    control.left = scale.apply(control.left);
+    control.top = scale.apply(control.top);
+    control.width = scale.apply(control.width);
+    control.height = scale.apply(control.height);
+    if (control.font.pixelHeight > 0)
+      control.font.pixelHeight = scale.apply(control.font.pixelHeight);
+  }
+  copy->definition = definition;
+  copy->definition.controls = copy->controls;
+  scaled_.push_back(std::move(copy));
+  return scaled_.back()->definition;
 }
 
 std::unique_ptr<OpenWindow> QtWindowSystem::createNative(const WindowDefinition& definition,
                                                          const Placement& placement, bool modal,
                                                          OpenWindow* owner) {
   const WindowKey key = definition.key;
-  auto* widget = new TopLevelWindow(definition, placement, *this, modal,
+  // The rules placed the window in device pixels; Qt lays it out in
+  // device-independent ones and scales by the ratio itself. Only where the
+  // rules capped the scale to fit the screen is the window laid out smaller.
+  const qreal ratio = devicePixelRatio();
+  const int dpi = qRound(96 * ratio);
+  const LayoutScale logical{placement.scale.numerator * 96, placement.scale.denominator * dpi};
+  const Placement inQt{qRound(placement.left / ratio), qRound(placement.top / ratio),
+                       qRound(placement.width / ratio), qRound(placement.height / ratio), logical};
+  auto* widget = new TopLevelWindow(scaledDefinition(definition, logical), inQt, *this, modal,
                                     [this, key] { return closeRequested(key); });
   widget->winId();
   if (widget->windowHandle() == nullptr) {
@@ -95,7 +133,12 @@ bool QtWindowSystem::closeRequested(WindowKey key) {
   return false;
 }
 
-void QtWindowSystem::showNative(OpenWindow& window) { widgetOf(window)->show(); }
+void QtWindowSystem::showNative(OpenWindow& window) {
+  // Shown active, so that its first control has the keyboard focus.
+  TopLevelWindow* widget = widgetOf(window);
+  widget->show();
+  widget->activateWindow();
+}
 
 void QtWindowSystem::destroyNative(OpenWindow& window) {
   if (TopLevelWindow* widget = widgetOf(window)) {
@@ -186,7 +229,9 @@ void QtWindowSystem::focusNative(OpenWindow& window, const ControlDefinition& co
 
 const ControlDefinition* QtWindowSystem::nativeFocus(const OpenWindow& window) const {
   const TopLevelWindow* widget = widgetOf(window);
-  return widget != nullptr ? widget->controlOf(widget->focusWidget()) : nullptr;
+  const ControlDefinition* own =
+      widget != nullptr ? widget->controlOf(widget->focusWidget()) : nullptr;
+  return own != nullptr ? findControl(*window.definition, own->name) : nullptr;
 }
 
 void QtWindowSystem::fatal(std::string_view message) { fatalError(message); }

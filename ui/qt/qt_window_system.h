@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QPointer>
 
@@ -33,8 +34,9 @@ class QtWindowSystem final : public BoundWindowSystem {
   bool closeRequested(WindowKey key);
 
  protected:
-  // The primary screen in Qt's device-independent pixels: Qt scales every
-  // window by the screen's device pixel ratio itself.
+  // The primary screen in device pixels, at 96 DPI times the device pixel
+  // ratio Qt runs at (QScreen::devicePixelRatio: QT_SCALE_FACTOR, or the
+  // screen's DPI where Qt scales by it).
   Screen screen() const override;
   std::unique_ptr<OpenWindow> createNative(const WindowDefinition& definition,
                                            const Placement& placement, bool modal,
@@ -57,7 +59,18 @@ class QtWindowSystem final : public BoundWindowSystem {
   [[noreturn]] void fatal(std::string_view message) override;
 
  private:
+  struct ScaledDefinition {
+    const WindowDefinition* original;
+    LayoutScale scale;
+    std::vector<ControlDefinition> controls;
+    WindowDefinition definition;
+  };
+  static qreal devicePixelRatio();
+  // The definition with every pixel scaled, kept for the binding's life.
+  const WindowDefinition& scaledDefinition(const WindowDefinition& definition, LayoutScale scale);
+
   QPointer<QEventLoop> mainLoop_;
+  std::vector<std::unique_ptr<ScaledDefinition>> scaled_;
 };
 
 }  // namespace orvandel

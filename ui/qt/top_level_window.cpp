@@ -58,6 +58,7 @@ TopLevelWindow::TopLevelWindow(const WindowDefinition& definition, const Placeme
   buildMenu(ui);
   clientArea_ = new ClientArea(definition, this);
   clientArea_->setObjectName(QStringLiteral("clientArea"));
+  clientArea_->setTileScale(placement.scale);
   buildControls(ui);
   applyOuterGeometry();
 }
@@ -105,7 +106,9 @@ void TopLevelWindow::buildControls(WindowOperations& ui) {
 }
 
 QWidget* TopLevelWindow::controlWidget(const ControlDefinition& control) const {
-  const auto it = widgets_.find(&control);
+  // By name: the window may be built from a scaled copy of the definition.
+  const ControlDefinition* own = findControl(definition_, control.name);
+  const auto it = widgets_.find(own);
   return it != widgets_.end() ? it->second : nullptr;
 }
 
@@ -182,6 +185,8 @@ bool TopLevelWindow::event(QEvent* event) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowStateChange:
+      // An iconified window is left alone: placing it would map it again.
+      if (isMinimized()) break;
       if (appliedMargins_ != frameMarginsOrGuess() ||
           (placeAgainWithFrame_ && !windowHandle()->frameMargins().isNull())) {
         placeAgainWithFrame_ = false;

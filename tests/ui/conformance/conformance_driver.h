@@ -81,6 +81,10 @@ class Driver {
   // Whether, since `run` began, a window of the program other than the
   // topmost modal one could take input while that modal window was visible.
   virtual bool othersTookInputOnceModalVisible() = 0;
+  // How many device pixels a placement may be off by: a binding that places
+  // windows on a grid of device-independent pixels at a fractional device
+  // pixel ratio cannot reach every device pixel.
+  virtual int placementTolerance() const { return 0; }
   // Where a binding cannot meet a row, the limit of its platform; the row
   // is skipped with that reason.
   virtual std::optional<std::string> platformLimit(std::string_view row) const {

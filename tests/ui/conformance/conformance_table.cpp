@@ -5,6 +5,8 @@
 // examples typed with keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -276,9 +278,15 @@ void checkPlacements(Driver& d, const Setup& setup) {
       d.chooseMenuCommand(key == WindowKey::FormulaNotesWindow ? "公式说明" : daubuisson().command);
     }
     const Placement expected = placementOf(windowDefinition(key), setup.screen);
-    EXPECT_EQ(d.outerRect(key),
-              (OuterRect{expected.left, expected.top, expected.width, expected.height}))
-        << windowKeyName(key);
+    const std::optional<OuterRect> shown = d.outerRect(key);
+    ASSERT_TRUE(shown.has_value()) << windowKeyName(key);
+    const int off = std::max(
+        {std::abs(shown->left - expected.left), std::abs(shown->top - expected.top),
+         std::abs(shown->width - expected.width), std::abs(shown->height - expected.height)});
+    EXPECT_LE(off, d.placementTolerance())
+        << windowKeyName(key) << " at " << shown->left << ", " << shown->top << ", " << shown->width
+        << " x " << shown->height << "; expected " << expected.left << ", " << expected.top << ", "
+        << expected.width << " x " << expected.height;
     if (menu) closeWithEsc(d, key);
   }
 }
@@ -350,8 +358,8 @@ const Row kRows[] = {
     {"MissingBoxAndClosedWindowAreFatal", kUsual, plain<missingBoxAndClosedWindowAreFatal>},
     {"PlacementAt96Dpi", kUsual, checkPlacements},
     {"PlacementOnASmallScreen", {.screen = {1024, 768, 96}}, checkPlacements},
-    {"PlacementAt120Dpi", {.screen = {1280, 1024, 120}}, checkPlacements},
-    {"PlacementAt144DpiCappedToTheScreen", {.screen = {1280, 1024, 144}}, checkPlacements},
+    {"PlacementAt120Dpi", {.screen = {1600, 1000, 120}}, checkPlacements},
+    {"PlacementAt144DpiCappedToTheScreen", {.screen = {1920, 1080, 144}}, checkPlacements},
     {"MinimizedModalRestoredByClick", kUsual, plain<minimizedModalRestoredByClick>},
     {"WorkedExamplesByKeys", kUsual, plain<workedExamplesByKeys>},
     {"LabelsInTheUsualScheme", kUsual, labelsReadableInTheScheme},

@@ -15,7 +15,11 @@ namespace orvandel::conformance {
 // by whichever loop is running there.
 class PersonThread {
  public:
-  explicit PersonThread(std::function<void(std::function<void()>)> post) : post_(std::move(post)) {}
+  // `flush`, where given, runs before each settling answers: for events that
+  // reach the loop by another way than `post`.
+  explicit PersonThread(std::function<void(std::function<void()>)> post,
+                        std::function<void()> flush = {})
+      : post_(std::move(post)), flush_(std::move(flush)) {}
 
   // Runs `action` on the user-interface thread and returns once the events
   // it caused have been handled.
@@ -29,7 +33,10 @@ class PersonThread {
   auto ask(Query query) -> decltype(query()) {
     std::promise<decltype(query())> answer;
     auto future = answer.get_future();
-    post_([&] { answer.set_value(query()); });
+    post_([&] {
+      if (flush_) flush_();
+      answer.set_value(query());
+    });
     return future.get();
   }
 
@@ -40,12 +47,16 @@ class PersonThread {
   void settle() {
     std::promise<void> marker;
     auto future = marker.get_future();
-    post_([&] { marker.set_value(); });
+    post_([&] {
+      if (flush_) flush_();
+      marker.set_value();
+    });
     future.get();
   }
 
  private:
   std::function<void(std::function<void()>)> post_;
+  std::function<void()> flush_;
 };
 
 }  // namespace orvandel::conformance

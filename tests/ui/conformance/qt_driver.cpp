@@ -13,6 +13,7 @@
 #include <thread>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -74,6 +75,7 @@ class FirstExposure final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Expose) return false;
     auto* window = qobject_cast<QWindow*>(watched);
+
     if (window == nullptr || !window->isExposed()) return false;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       auto* top = dynamic_cast<TopLevelWindow*>(widget);
@@ -81,6 +83,7 @@ class FirstExposure final : public QObject {
         continue;
       }
       rects[top->objectName()] = top->frameGeometry();
+
       if (top->windowModality() == Qt::ApplicationModal &&
           QGuiApplication::modalWindow() != window) {
         othersTookInput = true;
@@ -93,9 +96,15 @@ class FirstExposure final : public QObject {
 class QtDriver final : public Driver {
  public:
   explicit QtDriver(const Setup& setup)
-      : setup_(setup), person_([](std::function<void()> task) {
-          QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
-        }) {}
+      : setup_(setup),
+        person_(
+            [](std::function<void()> task) {
+              QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+            },
+            // The window system's events (exposures, activations) come
+            // through the event dispatcher, after posted calls; on X the
+            // window manager answers in its own time.
+            [this] { awaitWindowSystem(); }) {}
 
   std::optional<std::string> platformLimit(std::string_view row) const override {
     if (setup_.highContrast) {
@@ -119,12 +128,20 @@ class QtDriver final : public Driver {
            " x " + std::to_string(height) + " at " + std::to_string(dpi);
   }
 
+  int placementTolerance() const override {
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    return ratio == qRound(ratio) ? 0 : 1;
+  }
+
   void run(const std::function<void()>& person) override {
     FirstExposure exposure;
     exposure_ = &exposure;
     qApp->installEventFilter(&exposure);
     ui_ = std::make_unique<QtWindowSystem>();
     std::atomic<bool> done = false;
+    // The person starts once the main window is there: opening it runs the
+    // event loop a little (waiting for the window manager's frame).
+    ui_->openWindow(WindowKey::MainWindow);
     std::thread beside([&] {
       person();
       while (!person_.ask([&] { return !ui_->isOpen(WindowKey::MainWindow); })) {
@@ -139,7 +156,6 @@ class QtDriver final : public Driver {
       }
       person_.post([&] { done = true; });
     });
-    ui_->openWindow(WindowKey::MainWindow);
     ui_->runEventLoop();
     while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     beside.join();
@@ -155,7 +171,9 @@ class QtDriver final : public Driver {
       for (QAction* title : main->menuBar()->actions()) {
         for (QAction* action : title->menu()->actions()) {
           if (action->text() == toQString(command)) {
-            QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+            // At once: nothing this driver posts may wait in the queue, since
+            // settling runs the queue (its modal loop runs inside this call).
+            action->trigger();
           }
         }
       }
@@ -184,7 +202,17 @@ class QtDriver final : public Driver {
     person_.act([this, window] { ui_->window(window)->activateWindow(); });
   }
   void minimize(WindowKey window) override {
-    person_.act([this, window] { ui_->window(window)->showMinimized(); });
+    person_.act([this, window] {
+      TopLevelWindow* widget = ui_->window(window);
+      widget->showMinimized();
+      // On X the window manager iconifies the window in its own time.
+      if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+      QElapsedTimer waited;
+      waited.start();
+      while (waited.elapsed() < 2000 && widget->windowHandle()->isExposed()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+      }
+    });
   }
   void requestClose(WindowKey window) override {
     person_.act([this, window] { ui_->window(window)->close(); });
@@ -296,6 +324,34 @@ class QtDriver final : public Driver {
   }
 
  private:
+  // The window that should have the keyboard: the message box shown, else
+  // the last window opened, unless it is minimized or disabled.
+  QWidget* expectedActive() const {
+    if (QMessageBox* box = shownBox()) return box;
+    const std::vector<WindowKey> open = ui_ ? ui_->openWindows() : std::vector<WindowKey>();
+    if (open.empty()) return nullptr;
+    TopLevelWindow* top = ui_->window(open.back());
+    return top != nullptr && top->isEnabled() && !top->isMinimized() ? top : nullptr;
+  }
+
+  // Until the window that should be active is (two seconds at most), then
+  // whatever else the window system sent.
+  void awaitWindowSystem() const {
+    for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 2000) {
+      QWidget* expected = expectedActive();
+      if (expected == nullptr ||
+          (QApplication::activeWindow() == expected && expected->windowHandle() != nullptr &&
+           expected->windowHandle()->isExposed())) {
+        break;
+      }
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
+  }
+
   // The focused widget, or the active window when none has the focus.
   static QWidget* keyTarget() {
     if (QWidget* focus = QApplication::focusWidget()) return focus;
