@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cwchar>
 
+#include "ui/binding/window_rules.h"
 #include "ui/win32/wide_text.h"
 
 namespace orvandel::e2e {
@@ -150,15 +151,16 @@ std::string accessibleName(HWND control) {
 void checkPlacement(HWND window, const WindowDefinition& definition) {
   RECT r;
   GetWindowRect(window, &r);
-  const int w = MulDiv(definition.width, dpi(), 96);
-  const int h = MulDiv(definition.height, dpi(), 96);
+  // Scaled by DPI / 96, capped where that would not fit the screen, and
+  // centred by the outer size, as every binding places windows.
+  const Placement expected = placementOf(
+      definition, {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), dpi()});
   const std::string name(windowKeyName(definition.key));
-  check(r.right - r.left == w && r.bottom - r.top == h,
+  check(r.right - r.left == expected.width && r.bottom - r.top == expected.height,
         name + " outer size " + std::to_string(r.right - r.left) + " x " +
-            std::to_string(r.bottom - r.top) + ", expected " + std::to_string(w) + " x " +
-            std::to_string(h));
-  check(r.left == (GetSystemMetrics(SM_CXSCREEN) - w) / 2 &&
-            r.top == (GetSystemMetrics(SM_CYSCREEN) - h) / 2,
+            std::to_string(r.bottom - r.top) + ", expected " + std::to_string(expected.width) +
+            " x " + std::to_string(expected.height));
+  check(r.left == expected.left && r.top == expected.top,
         name + " centred at " + std::to_string(r.left) + ", " + std::to_string(r.top));
 }
 
