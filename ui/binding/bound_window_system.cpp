@@ -2,7 +2,6 @@
 #include "ui/binding/bound_window_system.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace orvandel {
 
@@ -71,9 +70,9 @@ bool BoundWindowSystem::open(WindowKey key, bool modal) {
   const Placement placement = placementOf(definition, screen());
   OpenWindow* owner = nullptr;
   if (modal) {
-    for (const auto& other : open_ | std::views::reverse) {
-      if (!other->closing) {
-        owner = other.get();
+    for (auto other = open_.rbegin(); other != open_.rend(); ++other) {
+      if (!(*other)->closing) {
+        owner = other->get();
         break;
       }
     }
@@ -132,14 +131,16 @@ void BoundWindowSystem::close(OpenWindow& window) {
   window.closing = true;
   // The others come back, in reverse order, before the closing window goes,
   // so that the window system activates its owner.
-  for (const auto& [key, wasEnabled] : window.disabled | std::views::reverse) {
+  for (auto entry = window.disabled.rbegin(); entry != window.disabled.rend(); ++entry) {
+    const auto& [key, wasEnabled] = *entry;
     if (OpenWindow* other = find(key); other != nullptr && wasEnabled && !other->enabled) {
       other->enabled = true;
       enableNative(*other, true);
     }
   }
   window.disabled.clear();
-  const auto it = std::ranges::find_if(open_, [&](const auto& w) { return w.get() == &window; });
+  const auto it =
+      std::find_if(open_.begin(), open_.end(), [&](const auto& w) { return w.get() == &window; });
   std::unique_ptr<OpenWindow> owned = std::move(*it);
   open_.erase(it);
   destroyNative(*owned);
@@ -154,7 +155,8 @@ void BoundWindowSystem::forget(WindowKey key) {
   OpenWindow* window = find(key);
   if (window == nullptr) return;
   window->closing = true;
-  for (const auto& [other, wasEnabled] : window->disabled | std::views::reverse) {
+  for (auto entry = window->disabled.rbegin(); entry != window->disabled.rend(); ++entry) {
+    const auto& [other, wasEnabled] = *entry;
     if (OpenWindow* o = find(other); o != nullptr && wasEnabled && !o->enabled) {
       o->enabled = true;
       enableNative(*o, true);
@@ -186,8 +188,8 @@ bool BoundWindowSystem::handleKey(WindowKey key, Key pressed, KeyModifiers modif
 }
 
 OpenWindow* BoundWindowSystem::topmostModal() const {
-  for (const auto& window : open_ | std::views::reverse) {
-    if (!window->closing && window->enabled) return window.get();
+  for (auto window = open_.rbegin(); window != open_.rend(); ++window) {
+    if (!(*window)->closing && (*window)->enabled) return window->get();
   }
   return nullptr;
 }

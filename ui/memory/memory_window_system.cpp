@@ -2,7 +2,6 @@
 #include "ui/memory/memory_window_system.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace orvandel {
 
@@ -34,8 +33,8 @@ MemoryWindowSystem::MemoryWindow* MemoryWindowSystem::memoryWindow(WindowKey key
 }
 
 MemoryWindowSystem::MemoryWindow* MemoryWindowSystem::activeWindow() const {
-  for (const auto& window : open() | std::views::reverse) {
-    if (window->enabled && !window->closing) return static_cast<MemoryWindow*>(window.get());
+  for (auto window = open().rbegin(); window != open().rend(); ++window) {
+    if ((*window)->enabled && !(*window)->closing) return static_cast<MemoryWindow*>(window->get());
   }
   return nullptr;
 }

@@ -3,7 +3,6 @@
 // person's keys and clicks go through the system's own person methods.
 #include <algorithm>
 #include <atomic>
-#include <ranges>
 #include <thread>
 
 #include "tests/ui/conformance/conformance_driver.h"
@@ -89,8 +88,10 @@ class MemoryDriver final : public Driver {
     return person_.ask([this, window] { return ui_.isOpen(window); });
   }
   int instancesOf(WindowKey window) override {
-    return person_.ask(
-        [this, window] { return static_cast<int>(std::ranges::count(ui_.openWindows(), window)); });
+    return person_.ask([this, window] {
+      const std::vector<WindowKey> open = ui_.openWindows();
+      return static_cast<int>(std::count(open.begin(), open.end(), window));
+    });
   }
   bool isEnabled(WindowKey window) override {
     return person_.ask([this, window] { return ui_.isWindowEnabled(window); });
@@ -105,8 +106,8 @@ class MemoryDriver final : public Driver {
         return false;
       }
       const std::vector<WindowKey> open = ui_.openWindows();
-      for (WindowKey key : open | std::views::reverse) {
-        if (ui_.isWindowEnabled(key)) return key == window;
+      for (auto key = open.rbegin(); key != open.rend(); ++key) {
+        if (ui_.isWindowEnabled(*key)) return *key == window;
       }
       return false;
     });
