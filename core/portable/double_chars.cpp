@@ -39,20 +39,33 @@ std::string_view nonFiniteText(double value) {
   return std::signbit(value) ? "-nan" : "nan";
 }
 
-// snprintf's "%.*e" of a finite value with '.' as the separator, whatever
-// the locale: [-]d[.ddd]e±dd.
-std::string printfScientific(double value, int precision) {
-  std::string raw(static_cast<std::size_t>(precision) + 32, '\0');
-  const int length = std::snprintf(raw.data(), raw.size(), "%.*e", precision, value);
-  raw.resize(static_cast<std::size_t>(std::max(length, 0)));
-  std::string out;
-  out.reserve(raw.size());
-  for (char c : raw) {
-    if (!(isDigit(c) || c == '-' || c == '+' || c == 'e')) continue;  // the separator
-    out.push_back(c);
-    if (precision > 0 && out.size() == (value < 0 ? 2u : 1u)) out.push_back('.');
+// snprintf's "%.*e" of a finite value into [first, last), with '.' as the
+// separator whatever the locale: [-]d[.ddd]e±dd. The formats' hot path, so
+// a stack buffer unless the precision is large.
+std::to_chars_result printfScientific(char* first, char* last, double value, int precision) {
+  char small[80];
+  std::string large;
+  char* raw = small;
+  std::size_t size = sizeof small;
+  if (static_cast<std::size_t>(precision) + 32 > size) {
+    large.resize(static_cast<std::size_t>(precision) + 32);
+    raw = large.data();
+    size = large.size();
   }
-  return out;
+  const int length = std::snprintf(raw, size, "%.*e", precision, value);
+  const std::size_t pointAt = value < 0 ? 2 : 1;  // after the sign and the first digit
+  char* out = first;
+  for (int k = 0; k < length; ++k) {
+    const char c = raw[k];
+    if (!(isDigit(c) || c == '-' || c == '+' || c == 'e')) continue;  // the separator
+    if (out == last) return {last, std::errc::value_too_large};
+    *out++ = c;
+    if (precision > 0 && static_cast<std::size_t>(out - first) == pointAt) {
+      if (out == last) return {last, std::errc::value_too_large};
+      *out++ = '.';
+    }
+  }
+  return {out, std::errc()};
 }
 
 // Significant digits d1 … dn of a positive value and the decimal exponent
@@ -64,13 +77,14 @@ struct Digits {
 };
 
 Digits roundedDigits(double positive, int count) {
-  const std::string text = printfScientific(positive, count - 1);
+  char text[40];
+  *printfScientific(text, text + sizeof text - 1, positive, count - 1).ptr = '\0';
   Digits d;
-  std::size_t k = 0;
-  for (; k < text.size() && text[k] != 'e'; ++k) {
-    if (isDigit(text[k])) d.digits[d.count++] = text[k];
+  const char* p = text;
+  for (; *p != 'e'; ++p) {
+    if (isDigit(*p)) d.digits[d.count++] = *p;
   }
-  d.exponent = std::atoi(text.c_str() + k + 1);
+  d.exponent = std::atoi(p + 1);
   return d;
 }
 
@@ -155,9 +169,9 @@ std::to_chars_result shortestChars(char* first, char* last, double value) {
     out += magnitude;
   } else if (E + 1 >= n && positive >= 0x1p53) {
     // An integer beyond 2^53 is written with all its digits, exactly.
-    const std::string exact = printfScientific(positive, E);
-    std::copy_if(exact.begin(), exact.begin() + static_cast<std::ptrdiff_t>(exact.find('e')),
-                 std::back_inserter(out), isDigit);
+    char exact[400];  // E + 1 ≤ 309 digits
+    char* end = printfScientific(exact, exact + sizeof exact, positive, E).ptr;
+    std::copy_if(exact, std::find(exact, end, 'e'), std::back_inserter(out), isDigit);
   } else if (E + 1 >= n) {
     out.append(d.digits, d.digits + n);
     out.append(static_cast<std::size_t>(E + 1 - n), '0');
@@ -175,7 +189,7 @@ std::to_chars_result shortestChars(char* first, char* last, double value) {
 
 std::to_chars_result scientificChars(char* first, char* last, double value, int precision) {
   if (!std::isfinite(value)) return copied(first, last, nonFiniteText(value));
-  return copied(first, last, printfScientific(value, std::max(precision, 0)));
+  return printfScientific(first, last, value, std::max(precision, 0));
 }
 
 std::from_chars_result readDecimal(const char* first, const char* last, double& value) {
