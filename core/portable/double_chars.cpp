@@ -4,7 +4,9 @@
 // a precision and its strtod, which the GNU C library and musl (the C
 // library of emscripten) compute exactly: snprintf writes the correctly
 // rounded digits of the exact binary value, ties to even, and strtod rounds
-// any decimal text correctly, ties to even. Both run in round to nearest,
+// any decimal text correctly, ties to even. (Windows' strtod does not, at
+// some rounding boundaries; its standard library has the standard
+// functions.) Both run in round to nearest,
 // the only mode the program uses. Neither result depends on the locale:
 // the decimal separator that snprintf writes is replaced by a full stop,
 // and the texts given to strtod have no separator at all.

@@ -151,7 +151,11 @@ TEST(DoubleChars, ReadDecimalTexts) {
   }
 }
 
-#if defined(__cpp_lib_to_chars)
+// The replacements are as exact as the C library under them: the GNU C
+// library's and musl's are; Windows' strtod misses the last bit at some
+// rounding boundaries (under Wine at least), and the Windows build has the
+// standard functions.
+#if defined(__cpp_lib_to_chars) && !defined(_WIN32)
 
 // Finite doubles of every kind: any bit pattern, ordinary sizes, integers
 // about 2^53, powers of two (whose rounding interval is narrower below)
@@ -234,7 +238,8 @@ TEST(DoubleChars, ReadDecimalReplacementMatchesFromChars) {
 #else
 
 TEST(DoubleChars, ReplacementsMatchTheStandardFunctions) {
-  GTEST_SKIP() << "this standard library has no std::to_chars for doubles to compare with";
+  GTEST_SKIP() << "no std::to_chars for doubles to compare with, or a C library that is not "
+                  "exact";
 }
 
 #endif
