@@ -6,10 +6,10 @@
 // rounded digits of the exact binary value, ties to even, and strtod rounds
 // any decimal text correctly, ties to even. (Windows' strtod does not, at
 // some rounding boundaries; its standard library has the standard
-// functions.) Both run in round to nearest,
-// the only mode the program uses. Neither result depends on the locale:
-// the decimal separator that snprintf writes is replaced by a full stop,
-// and the texts given to strtod have no separator at all.
+// functions.) Both run in round to nearest, the only mode the program uses.
+// Neither result depends on the locale: the decimal separator that snprintf
+// writes is replaced by a full stop, and the texts given to strtod have no
+// separator at all.
 #include "core/portable/double_chars.h"
 
 #include <algorithm>
@@ -55,7 +55,7 @@ std::to_chars_result printfScientific(char* first, char* last, double value, int
     size = large.size();
   }
   const int length = std::snprintf(raw, size, "%.*e", precision, value);
-  const std::size_t pointAt = value < 0 ? 2 : 1;  // after the sign and the first digit
+  const std::size_t pointAt = std::signbit(value) ? 2 : 1;  // after the sign and the first digit
   char* out = first;
   for (int k = 0; k < length; ++k) {
     const char c = raw[k];
