@@ -32,7 +32,7 @@ MultiLineEditBox::MultiLineEditBox(const ControlDefinition& definition, QWidget*
     : QPlainTextEdit(parent) {
   // WinPanel is the classic 2-pixel edge, drawn by qDrawWinPanel in any style.
   setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-  setPalette(editBoxPalette(definition.background));
+  setPalette(editBoxPalette(definition));
   const QFont face = fontFor(definition.font);
   auto* page = new QTextDocument(this);
   page->setDocumentLayout(new FixedPitchLayout(page, pitchFor(face)));

@@ -261,7 +261,7 @@ void TopLevelWindow::resizeEvent(QResizeEvent* event) {
 
 void TopLevelWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), kFaceColour);
+  painter.fillRect(rect(), faceColour());
   if (definition_.sunkenClientEdge) qDrawWinPanel(&painter, clientFrameRect(), palette(), true);
 }
 

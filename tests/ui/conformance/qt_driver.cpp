@@ -29,6 +29,7 @@
 
 #include "tests/ui/conformance/conformance_driver.h"
 #include "tests/ui/conformance/person_thread.h"
+#include "ui/qt/classic_colours.h"
 #include "ui/qt/multi_line_edit_box.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/qt_window_system.h"
@@ -171,12 +172,14 @@ class QtDriver final : public Driver {
             [this] { awaitWindowSystem(); }) {}
 
   std::optional<std::string> platformLimit(std::string_view row) const override {
-    if (setup_.highContrast) {
-      return "Qt 6.4 reads no high-contrast scheme on X11 or offscreen (QStyleHints::colorScheme "
-             "came with 6.5, and tells dark from light only); see "
-             "QtPlatform.OffersNoHighContrastScheme";
-    }
     (void)row;
+    // The binding reads its scheme from GTK_THEME once, when it starts: each
+    // run of this driver is in one scheme (the high-contrast run names
+    // HighContrastInverse, white on black).
+    if (systemColours().highContrast != setup_.highContrast) {
+      return setup_.highContrast ? "taken by the run in a high-contrast GTK theme"
+                                 : "taken by the runs in the usual scheme";
+    }
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal ratio = screen->devicePixelRatio();
     const int width = qRound(screen->geometry().width() * ratio);
@@ -480,12 +483,6 @@ class QtDriver final : public Driver {
   std::unique_ptr<QtWindowSystem> ui_;
   PersonThread person_;
 };
-
-// The platform limit behind the skipped high-contrast row.
-TEST(QtPlatform, OffersNoHighContrastScheme) {
-  EXPECT_LT(QT_VERSION, QT_VERSION_CHECK(6, 5, 0))
-      << "this Qt can tell a colour scheme: let the binding read it";
-}
 
 }  // namespace
 
