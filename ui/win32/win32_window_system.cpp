@@ -271,6 +271,8 @@ Win32WindowSystem::Instance* Win32WindowSystem::create(WindowKey key, bool modal
       continue;
     }
     if (control.kind == ControlKind::EditBox) {
+      // No length limit: the EDIT control's default stops at 32 767 characters.
+      SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
       if (const ControlDefinition* caption = captionLabelOf(definition, control)) {
         setAccessibleName(child, caption->text);
       }
