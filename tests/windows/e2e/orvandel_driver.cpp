@@ -7,11 +7,13 @@
 // boxes and the worked examples. Saves a screenshot of every window.
 // Usage: orvandel_driver PROGRAM [SCREENSHOT_DIR]
 //        orvandel_driver --fatal-error PROBE [SCREENSHOT_DIR]
+//        orvandel_driver --long-paste PROGRAM [SCREENSHOT_DIR]   (1 MiB pasted and read back)
 #include <windows.h>
 #include <oleacc.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <cwchar>
 #include <string>
 #include <string_view>
@@ -483,6 +485,68 @@ void checkReadMeFaceFollowsText(HWND main) {
   check(waitFor([&] { return !IsWindow(window); }), "Esc closes AboutWindow after typing");
 }
 
+// The whole text of a box, however long.
+std::wstring wholeTextOf(HWND box) {
+  const auto length = SendMessageW(box, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const auto n = SendMessageW(box, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(n));
+  return text;
+}
+
+// `piece` repeated to `bytes` bytes of UTF-8, cut at a character.
+std::wstring mebibyteOf(std::string_view piece, std::size_t bytes) {
+  std::string text;
+  while (text.size() + piece.size() <= bytes) text += piece;
+  text.resize(bytes, '0');
+  return wideText(text);
+}
+
+// 1 MiB pasted with Ctrl+V into a calculator's single-line box and into the
+// read-me box, each read back whole within a minute; the time it took is
+// printed for the README's Windows table.
+void checkLongPastes(HWND main) {
+  struct Target {
+    WindowKey key;
+    int menuTitle;
+    const char* box;
+    std::string_view piece;
+  };
+  const Target targets[] = {
+      {WindowKey::LiFujunWindow, 3, "编辑框3", "1500，１２．５ｅ３ 水位 0.7e+ 流量 Ｑ＝１５００ "},
+      {WindowKey::AboutWindow, 5, "编辑框1", "说明 word，１２．５ 水位 流量 Ｑ＝１５００\r\n"},
+  };
+  for (const Target& target : targets) {
+    const WindowDefinition& definition = windowDefinition(target.key);
+    const std::string name = std::string(windowKeyName(target.key)) + " " + target.box;
+    HWND window = openFromMenu(main, target.menuTitle, definition);
+    check(window != nullptr, std::string(windowKeyName(target.key)) + " opened for a long paste");
+    if (!window) continue;
+    HWND box = boxOf(window, definition, target.box);
+    const std::wstring text = mebibyteOf(target.piece, std::size_t{1} << 20);
+    check(putOnClipboard(text), "the clipboard holds 1 MiB for " + name);
+    click(box);
+    waitFor([&] { return focusOf(window) == box; });
+    pressWithControl('A');
+    const auto started = std::chrono::steady_clock::now();
+    pressWithControl('V');
+    bool whole = false;
+    for (int k = 0; k < 3000 && !whole; ++k) {
+      whole = SendMessageW(box, WM_GETTEXTLENGTH, 0, 0) == static_cast<LRESULT>(text.size());
+      if (!whole) Sleep(20);
+    }
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - started)
+                        .count();
+    check(whole && wholeTextOf(box) == text, "1 MiB pasted into " + name + " reads back whole (" +
+                                                 std::to_string(text.size()) + " characters, " +
+                                                 std::to_string(ms) + " ms)");
+    SetForegroundWindow(window);
+    press(VK_ESCAPE);
+    check(waitFor([&] { return !IsWindow(window); }), "Esc closes the window after the paste");
+  }
+}
+
 bool start(const std::wstring& program, PROCESS_INFORMATION& process) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -528,7 +592,7 @@ int runFatalError(const std::wstring& probe) {
   return failures == 0 ? 0 : 1;
 }
 
-int run(const std::wstring& program) {
+int run(const std::wstring& program, bool longPastesOnly) {
   PROCESS_INFORMATION process{};
   if (!start(program, process)) return 1;
   const WindowDefinition& mainDefinition = windowDefinition(WindowKey::MainWindow);
@@ -537,7 +601,11 @@ int run(const std::wstring& program) {
           return (main = findWindow(mainDefinition)) != nullptr && IsWindowVisible(main);
         }),
         "the main window shows");
-  if (main) {
+  if (main && longPastesOnly) {
+    checkLongPastes(main);
+    SetForegroundWindow(main);
+    press(VK_ESCAPE);
+  } else if (main) {
     checkPlacement(main, mainDefinition);
     screenshot(main, "MainWindow");
     const Example examples[] = {
@@ -603,11 +671,12 @@ int run(const std::wstring& program) {
 int wmain(int argc, wchar_t** argv) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   const bool fatal = argc > 1 && std::wstring_view(argv[1]) == L"--fatal-error";
-  const int first = fatal ? 2 : 1;
+  const bool longPastes = argc > 1 && std::wstring_view(argv[1]) == L"--long-paste";
+  const int first = fatal || longPastes ? 2 : 1;
   if (argc < first + 1) {
-    std::printf("usage: orvandel_driver [--fatal-error] PROGRAM [SCREENSHOT_DIR]\n");
+    std::printf("usage: orvandel_driver [--fatal-error | --long-paste] PROGRAM [SCREENSHOT_DIR]\n");
     return 2;
   }
   if (argc > first + 1) orvandel::screenshotDir = argv[first + 1];
-  return fatal ? orvandel::runFatalError(argv[first]) : orvandel::run(argv[first]);
+  return fatal ? orvandel::runFatalError(argv[first]) : orvandel::run(argv[first], longPastes);
 }
