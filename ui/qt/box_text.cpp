@@ -27,7 +27,12 @@ qsizetype BoxText::paragraphEnd(qsizetype position) const {
 }
 
 void BoxText::replace(qsizetype position, qsizetype removed, const QString& inserted) {
-  text_.replace(position, removed, inserted);
+  // Into an empty box the text is shared with whoever holds it, not copied.
+  if (text_.size() == removed) {
+    text_ = inserted;
+  } else {
+    text_.replace(position, removed, inserted);
+  }
   const auto from = std::lower_bound(feeds_.begin(), feeds_.end(), position);
   const auto to = std::lower_bound(from, feeds_.end(), position + removed);
   const qsizetype shift = inserted.size() - removed;

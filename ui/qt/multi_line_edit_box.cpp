@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QStyleHints>
 #include <QTextBoundaryFinder>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -38,13 +39,15 @@ constexpr qsizetype kAround = 1024;
 int pitchFor(const QFont& font) { return (font.pixelSize() * 9 + 4) / 8; }
 
 // Line ends of every kind become the one line feed between paragraphs.
+// A text without such ends is passed on as it is, not copied.
 QString withLineFeeds(QString text) {
+  const auto otherEnd = [](QChar c) {
+    return c == QLatin1Char('\r') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+  };
+  const QString& look = text;
+  if (std::none_of(look.begin(), look.end(), otherEnd)) return text;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  for (QChar& c : text) {
-    if (c == QLatin1Char('\r') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
-      c = QLatin1Char('\n');
-    }
-  }
+  std::replace_if(text.begin(), text.end(), otherEnd, QLatin1Char('\n'));
   return text;
 }
 
@@ -582,7 +585,7 @@ void MultiLineEditBox::keyPressEvent(QKeyEvent* event) {
     edit(start, end - start, QString(), kind);
   };
   if (event->matches(QKeySequence::DeleteStartOfWord)) {
-    if (hasSelection()) return cut(), done();
+    if (hasSelection()) return removeTo(anchor_, EditHistory::Kind::Other), done();
     return removeTo(moved(Move::WordLeft), EditHistory::Kind::Other), done();
   }
   if (event->matches(QKeySequence::DeleteEndOfWord)) {
@@ -662,6 +665,21 @@ QVariant MultiLineEditBox::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 // --- Mouse ------------------------------------------------------------------
+
+void MultiLineEditBox::wheelEvent(QWheelEvent* event) {
+  // No scroll bars, but the wheel moves the view by lines as in Qt's boxes.
+  wheelSteps_ += event->angleDelta().y();
+  const int lines =
+      wheelSteps_ / QWheelEvent::DefaultDeltasPerStep * QApplication::wheelScrollLines();
+  wheelSteps_ %= QWheelEvent::DefaultDeltasPerStep;
+  TextLinePlace top = layout_.placeOf(top_);
+  for (int k = 0; k < std::abs(lines); ++k) {
+    if (!(lines < 0 ? layout_.nextLine(top) : layout_.previousLine(top))) break;
+  }
+  top_ = layout_.lineStart(top);
+  viewport()->update();
+  event->accept();
+}
 
 void MultiLineEditBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {

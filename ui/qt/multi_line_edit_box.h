@@ -81,6 +81,7 @@ class MultiLineEditBox final : public QAbstractScrollArea {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
@@ -136,6 +137,7 @@ class MultiLineEditBox final : public QAbstractScrollArea {
   QBasicTimer tripleClick_;
   QPoint tripleClickPoint_;
   QString preedit_;
+  int wheelSteps_ = 0;
 };
 
 }  // namespace orvandel
