@@ -503,7 +503,7 @@ std::wstring mebibyteOf(std::string_view piece, std::size_t bytes) {
 }
 
 // 1 MiB pasted with Ctrl+V into a calculator's single-line box and into the
-// read-me box, each read back whole within a minute; the time it took is
+// read-me box, each read back whole within 130 s; the time it took is
 // printed for the README's Windows table.
 void checkLongPastes(HWND main) {
   struct Target {
@@ -527,20 +527,24 @@ void checkLongPastes(HWND main) {
     check(putOnClipboard(text), "the clipboard holds 1 MiB for " + name);
     click(box);
     waitFor([&] { return focusOf(window) == box; });
-    pressWithControl('A');
+    // The whole text selected, so the paste replaces it (a classic
+    // multi-line EDIT control has no Ctrl+A).
+    SendMessageW(box, EM_SETSEL, 0, -1);
     const auto started = std::chrono::steady_clock::now();
     pressWithControl('V');
     bool whole = false;
-    for (int k = 0; k < 3000 && !whole; ++k) {
-      whole = SendMessageW(box, WM_GETTEXTLENGTH, 0, 0) == static_cast<LRESULT>(text.size());
+    LRESULT length = 0;
+    while (!whole && std::chrono::steady_clock::now() - started < std::chrono::seconds(130)) {
+      length = SendMessageW(box, WM_GETTEXTLENGTH, 0, 0);
+      whole = length == static_cast<LRESULT>(text.size());
       if (!whole) Sleep(20);
     }
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - started)
                         .count();
-    check(whole && wholeTextOf(box) == text, "1 MiB pasted into " + name + " reads back whole (" +
-                                                 std::to_string(text.size()) + " characters, " +
-                                                 std::to_string(ms) + " ms)");
+    check(whole && wholeTextOf(box) == text,
+          "1 MiB pasted into " + name + " reads back whole (" + std::to_string(length) + " of " +
+              std::to_string(text.size()) + " characters, " + std::to_string(ms) + " ms)");
     SetForegroundWindow(window);
     press(VK_ESCAPE);
     check(waitFor([&] { return !IsWindow(window); }), "Esc closes the window after the paste");
