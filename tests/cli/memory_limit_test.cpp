@@ -118,7 +118,10 @@ TEST_F(MemoryLimit, AHeaderOfTheMostEmptyFieldsCostsUnderTenMegabytes) {
   ASSERT_TRUE(base.exited && header.exited);
   // Read whole, then refused for its one-field row.
   EXPECT_EQ(header.err, "orvandel-cli: " + wide + "：第 2 行有 1 个字段，表头有 65536 个\n");
-  EXPECT_LT(header.peakKib - base.peakKib, 10 * 1000) << "KiB over a two-line file";
+  // The sanitizer's allocator keeps freed memory and pads every block.
+  if (!kAddressSanitizer) {
+    EXPECT_LT(header.peakKib - base.peakKib, 10 * 1000) << "KiB over a two-line file";
+  }
 }
 
 }  // namespace

@@ -319,6 +319,7 @@ TEST_F(MultiLineEditBoxTest, ItsContextMenuHasQtsCommands) {
   ASSERT_NE(box, nullptr);
   box->setBoxText(QStringLiteral("说明"));
   box->setSelection(0, 1);
+  QGuiApplication::clipboard()->setText(QStringLiteral("甲"));
   QStringList shown;
   QTimer::singleShot(0, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
