@@ -107,10 +107,15 @@ QWidget* inputTarget(QWidget* box) {
   return box;
 }
 
-// Draws what is pending now, so that the next paint is the change's.
+// Draws what is pending now, and lets the accessibility client's questions
+// about what came before (the focus, the text set) be answered, so that
+// the next paint is the change's and the time is the change's alone.
 void settle(QWidget* box) {
   inputTarget(box)->repaint();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  const Clock::time_point start = Clock::now();
+  while (millisecondsSince(start) < 200) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
 }
 
 // Until `widget` has painted again and nothing else is waiting.
@@ -127,8 +132,8 @@ double paste(QtWindowSystem& windows, PaintWatch& watch, const Box& box, const Q
   QWidget* widget = boxWidget(windows, box);
   windows.window(box.window)->setEditBoxText(QString::fromUtf8(box.name), QString());
   QGuiApplication::clipboard()->setText(text);
-  settle(widget);
   widget->setFocus();
+  settle(widget);
   watch.expect(inputTarget(widget));
   const Clock::time_point start = Clock::now();
   QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
@@ -207,7 +212,9 @@ double median(std::vector<double> values) {
 // drops, the growth from 1 to 4 MiB, and what a 16 MiB paste adds to the
 // resident set per byte of UTF-8.
 void readMeShapes(QtWindowSystem& windows, PaintWatch& watch) {
-  constexpr int kRounds = 3;
+  // More rounds where the times are short, so that the growth's two
+  // medians stand above the noise of milliseconds.
+  const auto rounds = [](int mebibytes) { return mebibytes == 16 ? 3 : 7; };
   for (const Shape& shape : kShapes) {
     std::vector<double> pastes[3], drops[3];
     const int sizes[] = {1, 4, 16};
@@ -223,7 +230,7 @@ void readMeShapes(QtWindowSystem& windows, PaintWatch& watch) {
       const char* budget = sizes[k] == 16 ? "max<=1000" : "-";
       printFigure(pasteFigure, "ms", "-", budget);
       printFigure(dropFigure, "ms", "-", budget);
-      for (int round = 0; round < kRounds; ++round) {
+      for (int round = 0; round < rounds(sizes[k]); ++round) {
         if (sizes[k] == 16 && round == 0) {
           windows.window(kReadMe.window)
               ->setEditBoxText(QString::fromUtf8(kReadMe.name), QString());

@@ -8,9 +8,10 @@ namespace orvandel {
 namespace {
 
 void appendFeeds(const QString& text, qsizetype offset, std::vector<qsizetype>& out) {
-  for (qsizetype at = text.indexOf(QLatin1Char('\n')); at >= 0;
-       at = text.indexOf(QLatin1Char('\n'), at + 1)) {
-    out.push_back(offset + at);
+  out.reserve(out.size() + static_cast<std::size_t>(text.count(QLatin1Char('\n'))));
+  const QChar* data = text.constData();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (data[i] == QLatin1Char('\n')) out.push_back(offset + i);
   }
 }
 

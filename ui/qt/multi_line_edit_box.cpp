@@ -151,6 +151,7 @@ qreal MultiLineEditBox::cursorX(qsizetype position) const {
 }
 
 QRect MultiLineEditBox::characterRect(qsizetype position) const {
+  if (position < 0 || position > text_.size()) return QRect();
   const int pitch = layout_.pitch();
   TextLinePlace row = layout_.placeOf(top_);
   const TextLinePlace target = layout_.placeOf(position);
@@ -190,6 +191,7 @@ qsizetype MultiLineEditBox::positionAt(QPoint point) const {
 }
 
 QString MultiLineEditBox::lineTextAt(qsizetype position, qsizetype* start) const {
+  position = std::clamp<qsizetype>(position, 0, text_.size());
   const TextLinePlace place = layout_.placeOf(position);
   *start = layout_.lineStart(place);
   return text_.text().mid(*start, layout_.lineEnd(place) - *start);
