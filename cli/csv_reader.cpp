@@ -88,6 +88,10 @@ bool CsvReader::decode(std::string_view raw, std::uint64_t firstLine, std::strin
 }
 
 bool CsvReader::splitFields(std::string_view record, CsvRecord& out) {
+  // Room for every field at once, so that a wide record is never held
+  // twice while its list grows (a quoted comma only asks for more room).
+  const auto commas = static_cast<std::size_t>(std::count(record.begin(), record.end(), ','));
+  out.fields.reserve(std::min(commas + 1, limits_.fields));
   std::size_t count = 0;
   const auto field = [&]() -> std::string& {
     if (count == out.fields.size()) out.fields.emplace_back();

@@ -28,7 +28,6 @@ struct ChildRun {
   bool exited = false;  // false: ended by a signal
   int status = -1;
   std::string err;
-  long peakKib = 0;
 };
 
 class MemoryLimit : public ::testing::Test {
@@ -75,12 +74,10 @@ class MemoryLimit : public ::testing::Test {
     }
     ChildRun result;
     int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child) return result;
+    if (child < 0 || waitpid(child, &status, 0) != child) return result;
     result.exited = WIFEXITED(status);
     result.status = result.exited ? WEXITSTATUS(status) : -WTERMSIG(status);
     result.err = read(errPath);
-    result.peakKib = usage.ru_maxrss;
     return result;
   }
 
@@ -110,18 +107,22 @@ TEST_F(MemoryLimit, AnAllocationThatFailsEndsWithAMessageAndStatusTwo) {
   EXPECT_EQ(read(out), "old");
 }
 
+// Measured as address space, which a limit bounds exactly: the least in
+// which a two-line file runs, and 10 MB over it for the wide header.
 TEST_F(MemoryLimit, AHeaderOfTheMostEmptyFieldsCostsUnderTenMegabytes) {
+  if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer reserves its own address space";
   const std::string small = file("small.csv", "Q,Aj,A0m\n1500,300,450\n");
   const std::string wide = file("wide.csv", "Q,Aj,A0m" + std::string(65533, ',') + "\n1\n");
-  const ChildRun base = run({"batch", small, "--method", "li-fujun"}, 0);
-  const ChildRun header = run({"batch", wide, "--method", "li-fujun"}, 0);
-  ASSERT_TRUE(base.exited && header.exited);
+  rlim_t least = 0;
+  for (rlim_t mebibytes = 4; mebibytes <= 256 && least == 0; ++mebibytes) {
+    const ChildRun base = run({"batch", small, "--method", "li-fujun"}, mebibytes << 20);
+    if (base.exited && base.status == 0) least = mebibytes << 20;
+  }
+  ASSERT_NE(least, 0u) << "the two-line file runs in 256 MiB";
+  const ChildRun header = run({"batch", wide, "--method", "li-fujun"}, least + 10'000'000);
+  ASSERT_TRUE(header.exited);
   // Read whole, then refused for its one-field row.
   EXPECT_EQ(header.err, "orvandel-cli: " + wide + "：第 2 行有 1 个字段，表头有 65536 个\n");
-  // The sanitizer's allocator keeps freed memory and pads every block.
-  if (!kAddressSanitizer) {
-    EXPECT_LT(header.peakKib - base.peakKib, 10 * 1000) << "KiB over a two-line file";
-  }
 }
 
 }  // namespace

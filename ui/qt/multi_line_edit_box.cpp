@@ -251,7 +251,6 @@ void MultiLineEditBox::paintEvent(QPaintEvent*) {
   const qsizetype from = selectionStart();
   const qsizetype to = selectionEnd();
   const bool caret = caretShown_ && hasFocus() && !readOnly_;
-  QRect preeditAt;
   TextLinePlace row = layout_.placeOf(top_);
   for (int k = 0; kMargin + k * pitch < height;) {
     const TextSection section = row.section;
