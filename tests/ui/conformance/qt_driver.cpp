@@ -2,10 +2,11 @@
 // The conformance driver of the Qt binding, in the binding's own process:
 // offscreen, with the screen of the run given by the platform's
 // configuration file, or on Xvfb with a window manager. Keys and clicks go
-// through Qt Test to the focused widget; everything is read from the
-// widgets. The device pixel ratio the binding runs at is the screen's; a
-// row for another screen is skipped in this run and taken by the run for
-// its screen.
+// through Qt Test to the focused widget (on X, a click on a window in view
+// goes through the X server, and iconifying and bringing back a window
+// through the window manager); everything is read from the widgets. The
+// colour scheme is the GTK theme the run names. The device pixel ratio the binding runs at is the
+// screen's; a row for another screen is skipped in this run and taken by the run for its screen.
 #include <gtest/gtest.h>
 
 #include <atomic>
