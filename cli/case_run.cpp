@@ -6,10 +6,6 @@
 #include "cli/converged_root.h"
 #include "cli/number_grammar.h"
 #include "core/format_number.h"
-#include "core/formulas/cao_ruizhang_rise.h"
-#include "core/formulas/daubuisson_rise.h"
-#include "core/formulas/hydraulics_rise.h"
-#include "core/formulas/li_fujun_rise.h"
 #include "core/parse_number.h"
 
 namespace orvandel::cli {
@@ -17,23 +13,6 @@ namespace orvandel::cli {
 namespace {
 
 constexpr std::size_t kMostInputs = 6;
-
-// The single ΔZ that the window's handler rounded into its result box, and
-// the hydraulics loop's passes; from the same core functions on the same
-// singles.
-single singleRise(MethodId id, const std::array<single, kMostInputs>& s, std::uint64_t& passes) {
-  switch (id) {
-    case MethodId::Hydraulics: {
-      const HydraulicsGuessLoop loop = runHydraulicsGuessLoop(s[0], s[1], s[2], s[3], s[4], s[5]);
-      passes = loop.passes;
-      return loop.estimate;
-    }
-    case MethodId::Daubuisson: return daubuissonRise(s[0], s[1], s[2]);
-    case MethodId::CaoRuizhang: return caoRuizhangRise(s[0], s[1], s[2], s[3]).deltaZ;
-    case MethodId::LiFujun: return liFujunRise(s[0], s[1], s[2]).deltaZ;
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -70,8 +49,11 @@ CaseOutcome runCase(const MethodDefinition& method,
     parsed[k] = parseNumber(text);
     singles[k] = toSingle(parsed[k]);
   }
-  std::uint64_t passes = 0;
-  outcome.deltaZ = singleRise(method.id, singles, passes);
+  // The ΔZ and the passes of the handler's own evaluation.
+  outcome.steps = ui.steps();
+  const std::uint64_t passes = outcome.steps.passes();
+  const std::span<const FormulaStep> steps = outcome.steps.steps();
+  outcome.deltaZ = steps.empty() ? single(0) : toSingle(steps.back().value);
   outcome.outputs.reserve(method.outputs.size());
   for (const OutputDefinition& output : method.outputs) {
     if (!output.box.empty()) {

@@ -9,6 +9,7 @@ bool CaseWindowSystem::openWindow(WindowKey key) {
   open_ = key;
   boxes_.clear();
   message_.reset();
+  steps_.clear();
   for (const ControlDefinition& control : windowDefinition(key).controls) {
     if (control.kind == ControlKind::EditBox) boxes_.emplace_back(control.name, control.text);
   }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/formulas/formula_steps.h"
 #include "ui/model/window_operations.h"
 
 namespace orvandel::cli {
@@ -21,13 +22,16 @@ struct ShownMessage {
 class CaseWindowSystem final : public WindowOperations {
  public:
   // Builds the window afresh from its definition, every box at its initial
-  // text, and forgets any message.
+  // text, and forgets any message and any steps.
   bool openWindow(WindowKey key) override;
   bool openModal(WindowKey key) override { return openWindow(key); }
   void runEventLoop() override {}
   std::string readText(WindowKey window, std::string_view control) override;
   void writeText(WindowKey window, std::string_view control, std::string_view text) override;
   void showMessage(std::string_view text, std::string_view title, WindowKey owner) override;
+  // The steps of the formula that the last click evaluated.
+  FormulaSteps* formulaSteps() override { return &steps_; }
+  const FormulaSteps& steps() const { return steps_; }
 
   // The box text as it stands, without the copy readText makes.
   const std::string& text(std::string_view control) const;
@@ -39,6 +43,7 @@ class CaseWindowSystem final : public WindowOperations {
   std::optional<WindowKey> open_;
   std::vector<std::pair<std::string_view, std::string>> boxes_;  // few: a linear search
   std::optional<ShownMessage> message_;
+  FormulaSteps steps_;
 };
 
 }  // namespace orvandel::cli
