@@ -330,7 +330,9 @@ int runBatch(const Options& options, Console& console) {
   const std::size_t fieldsRead = header.size();
   int sweepColumn = -1;
   if (sweep) {
-    const auto it = std::find(header.begin(), header.end(), sweep->name);
+    const auto it = std::find_if(header.begin(), header.end(), [&](const std::string& h) {
+      return trimmedName(h) == sweep->name;
+    });
     sweepColumn = static_cast<int>(it - header.begin());
     if (it == header.end()) header.push_back(sweep->name);
   }
@@ -348,9 +350,17 @@ int runBatch(const Options& options, Console& console) {
   }
   ByteSink& out = outputFile ? outputFile->sink() : console.out;
   CsvWriter csv(out, options.excel);
-  std::vector<std::string> line = header;
-  line.insert(line.end(), plan->outputColumns().begin(), plan->outputColumns().end());
-  bool written = csv.begin() && csv.record(std::span<const std::string>(line));
+  bool written = csv.begin() &&
+                 csv.record(header, plan->outputColumns(), plan->cellInPlace(), plan->addedCells());
+  if (!plan->replacedColumns().empty()) {
+    std::string names;
+    for (const std::string& column : plan->replacedColumns()) {
+      if (!names.empty()) names += "、";
+      names += column;
+    }
+    reportError(console, "输入中已有的结果列在原位置更新：" + names);
+  }
+  const std::vector<std::string> noCells(plan->outputColumns().size());
 
   CaseWindowSystem ui;
   RowResult result;
@@ -367,6 +377,13 @@ int runBatch(const Options& options, Console& console) {
               std::to_string(fieldsRead) + " 个";
       break;
     }
+    // Excel writes a row of empty cells where a row was cleared.
+    if (std::all_of(record->fields.begin(), record->fields.end(),
+                    [](const std::string& f) { return f.empty(); })) {
+      if (sweep && sweepColumn == static_cast<int>(fieldsRead)) record->fields.emplace_back();
+      written = csv.record(record->fields, noCells, plan->cellInPlace(), plan->addedCells());
+      continue;
+    }
     if (sweep && sweepColumn == static_cast<int>(fieldsRead)) record->fields.emplace_back();
     forEachSweptRow(record->fields, sweepColumn, sweep, [&](std::vector<std::string>& row) {
       plan->run(row, ui, result);
@@ -381,7 +398,7 @@ int runBatch(const Options& options, Console& console) {
       if (result.windowMessage) {
         if (summary.messages++ == 0) summary.firstMessage = record->line;
       }
-      written = csv.record(row, result.cells);
+      written = csv.record(row, result.cells, plan->cellInPlace(), plan->addedCells());
       return written;
     });
   }

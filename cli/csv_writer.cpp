@@ -45,6 +45,23 @@ bool CsvWriter::record(std::span<const std::string> first, std::span<const std::
   return endRecord();
 }
 
+bool CsvWriter::record(std::span<const std::string> fields, std::span<const std::string> cells,
+                       std::span<const int> inPlace, std::span<const int> added) {
+  bool first = true;
+  const auto field = [&](std::string_view text) {
+    if (!first) line_ += ',';
+    first = false;
+    appendField(text);
+  };
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    const int cell = k < inPlace.size() ? inPlace[k] : -1;
+    field(cell >= 0 ? std::string_view(cells[static_cast<std::size_t>(cell)])
+                    : std::string_view(fields[k]));
+  }
+  for (const int cell : added) field(cells[static_cast<std::size_t>(cell)]);
+  return endRecord();
+}
+
 bool CsvWriter::record(std::span<const std::string> fields) {
   for (std::size_t k = 0; k < fields.size(); ++k) {
     if (k > 0) line_ += ',';

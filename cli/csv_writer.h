@@ -22,6 +22,10 @@ class CsvWriter {
   bool record(std::span<const std::string> fields);
   // The fields of `first`, then those of `second`, as one record.
   bool record(std::span<const std::string> first, std::span<const std::string> second);
+  // A row of fields with its cells: a field whose entry in `inPlace` names a
+  // cell is written as that cell; the cells of `added` follow in order.
+  bool record(std::span<const std::string> fields, std::span<const std::string> cells,
+              std::span<const int> inPlace, std::span<const int> added);
 
  private:
   void appendField(std::string_view field);

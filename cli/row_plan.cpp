@@ -30,6 +30,12 @@ std::string windowMessageText(const ShownMessage& message) {
 
 }  // namespace
 
+std::string_view trimmedName(std::string_view name) {
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
 std::string checkCodes(const CaseOutcome& outcome) {
   std::string codes;
   for (const RangeCheck* check : outcome.checks) {
@@ -47,7 +53,8 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
                                      const MethodDefinition* fixed, std::string& error) {
   RowPlan plan;
   plan.mode_ = mode;
-  plan.header_.assign(header.begin(), header.end());
+  for (const std::string& name : header) plan.header_.emplace_back(trimmedName(name));
+  header = plan.header_;
   plan.methodColumn_ = columnOf(header, kMethodColumn);
   // A name that feeds the calculation must be unambiguous; other columns,
   // outputs of an earlier run among them, are copied whatever their names.
@@ -119,6 +126,20 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
     for (Slot& slot : plan.slots_) {
       slot.checksCell = checks;
       slot.messageCell = message;
+    }
+  }
+  plan.inPlace_.assign(header.size(), -1);
+  for (std::size_t cell = 0; cell < plan.outputs_.size(); ++cell) {
+    bool inPlace = false;
+    for (std::size_t k = 0; k < header.size(); ++k) {
+      if (header[k] != plan.outputs_[cell]) continue;
+      plan.inPlace_[k] = static_cast<int>(cell);
+      inPlace = true;
+    }
+    if (inPlace) {
+      plan.replaced_.push_back(plan.outputs_[cell]);
+    } else {
+      plan.added_.push_back(static_cast<int>(cell));
     }
   }
   return plan;

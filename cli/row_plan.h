@@ -44,9 +44,19 @@ class RowPlan {
   static std::optional<RowPlan> make(std::span<const std::string> header, MethodMode mode,
                                      const MethodDefinition* fixed, std::string& error);
 
-  // The columns added after the columns as read.
+  // The output columns of a row, one per cell of RowResult::cells.
   const std::vector<std::string>& outputColumns() const { return outputs_; }
+  // The columns as read, their names trimmed of spaces.
   std::span<const std::string> header() const { return header_; }
+
+  // Where the cells go when a row is written after its fields: a column of
+  // the input that has an output's name holds that output in its place
+  // (every such column, should the name repeat); the other outputs follow
+  // the input's columns in order.
+  std::span<const int> cellInPlace() const { return inPlace_; }  // per input column, or -1
+  std::span<const int> addedCells() const { return added_; }
+  // The names of the input's columns that the outputs replace, once each.
+  const std::vector<std::string>& replacedColumns() const { return replaced_; }
   MethodMode mode() const { return mode_; }
 
   // Runs one row of fields, as many as the header has.
@@ -72,8 +82,13 @@ class RowPlan {
   int methodColumn_ = -1;
   std::vector<Slot> slots_;
   std::vector<std::string> outputs_;
+  std::vector<int> inPlace_, added_;
+  std::vector<std::string> replaced_;
   int lowestCell_ = -1, highestCell_ = -1, spreadCell_ = -1;
 };
+
+// A header name without the spaces at either end.
+std::string_view trimmedName(std::string_view name);
 
 // The codes of the checks joined by ";".
 std::string checkCodes(const CaseOutcome& outcome);
