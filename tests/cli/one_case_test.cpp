@@ -57,17 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"hydraulics_infinite",
              {"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "0"},
              0,
-             "hydraulics,100,2,3,0,1.#INF,1,none,,\n",
+             "hydraulics,100,2,3,0,1.#INF,1,none,width-not-positive;dz-not-finite,\n",
              ""},
         Case{"overflow_is_computed",
              {"daubuisson", "--Vm", "1e400", "--V", "2"},
              0,
-             "daubuisson,1e400,2,1.#INF,,\n",
+             "daubuisson,1e400,2,1.#INF,dz-not-finite,\n",
              ""},
         Case{"equals_form_and_minus_value",
              {"daubuisson", "--Vm=3", "--V", "-1"},
              0,
-             "daubuisson,3,-1,0.4,,\n",
+             "daubuisson,3,-1,0.4,velocity-not-positive,\n",
              ""},
         Case{"full_width_value",
              {"li-fujun", "--Q", "１５００", "--Aj", "300", "--A0m", "450"},
@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"cao_ruizhang_nan",
              {"cao-ruizhang", "--Qp", "1500", "--Aj", "0", "--D50", "2", "--A0m", "450"},
              0,
-             "cao-ruizhang,1500,0,2,450,-1.#IND,0,0.922,1.#INF,3.075,450,ratio-high,\n",
+             "cao-ruizhang,1500,0,2,450,-1.#IND,0,0.922,1.#INF,3.075,450,area-not-positive;ratio-"
+             "high;dz-not-finite,\n",
              ""},
         Case{"empty_value_warns",
              {"hydraulics", "--alpha", "", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "90"},
@@ -182,7 +183,9 @@ TEST(OneCaseFormats, JsonKeepsTextsAsStrings) {
       run.out,
       "{\"method\":\"hydraulics\",\"inputs\":{\"B\":\"100\",\"V\":\"2\",\"h\":\"3\","
       "\"sum-b\":\"0\"},\"outputs\":{\"dZ\":\"1.#INF\",\"passes\":\"1\",\"dZ_root\":\"none\"},"
-      "\"checks\":[],\"message\":null}\n");
+      "\"checks\":[{\"code\":\"width-not-positive\",\"text\":\"B 或 ∑b 不大于 0：宽度必须为正\"},"
+      "{\"code\":\"dz-not-finite\",\"text\":\"ΔZ 不是有限数（1.#INF、-1.#INF 或 -1.#IND）："
+      "这组输入算不出壅水高度\"}],\"message\":null}\n");
 }
 
 TEST(OneCaseFormats, JsonCarriesTheMessageAndTheChecksInChinese) {
