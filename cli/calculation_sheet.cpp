@@ -224,6 +224,14 @@ int runSheet(const std::string& methodName,
       return kMessageShown;
     case CaseStatus::Computed: break;
   }
+  if (*output == "-" || isDiscardingPath(*output)) {
+    DiscardingSink discarded;
+    ByteSink& out = *output == "-" ? console.out : discarded;
+    if (!out.write(calculationSheetHtml(sheet)) || !out.flush()) {
+      return fail("无法写入标准输出", kFailed);
+    }
+    return kComputed;
+  }
   ReplacingFile file;
   std::string error;
   if (!file.open(*output, error)) return fail(error, kFailed);

@@ -298,9 +298,10 @@ int runBatch(const Options& options, Console& console) {
   std::FILE* file = nullptr;
   std::optional<FileSource> fileSource;
   if (path != "-") {
-    file = openInputFile(path);
+    std::string error;
+    file = openInputFile(path, error);
     if (file == nullptr) {
-      reportError(console, "无法打开文件 " + path);
+      reportError(console, error);
       return kFailed;
     }
     fileSource.emplace(file);
@@ -340,15 +341,20 @@ int runBatch(const Options& options, Console& console) {
   const auto plan = RowPlan::make(header, mode, fixed, error);
   if (!plan) return fileError("表头有误：" + error);
 
+  // -o - is standard output; NUL on Windows takes everything and keeps
+  // nothing.
   std::optional<ReplacingFile> outputFile;
-  if (options.output) {
+  DiscardingSink discarded;
+  const bool toFile = options.output && *options.output != "-";
+  const bool discarding = toFile && isDiscardingPath(*options.output);
+  if (toFile && !discarding) {
     outputFile.emplace();
     if (!outputFile->open(*options.output, error)) {
       reportError(console, error);
       return kFailed;
     }
   }
-  ByteSink& out = outputFile ? outputFile->sink() : console.out;
+  ByteSink& out = outputFile ? outputFile->sink() : discarding ? discarded : console.out;
   CsvWriter csv(out, options.excel);
   bool written = csv.begin() &&
                  csv.record(header, plan->outputColumns(), plan->cellInPlace(), plan->addedCells());
@@ -404,7 +410,13 @@ int runBatch(const Options& options, Console& console) {
   }
   if (fatal.empty() && !reader.error().empty()) fatal = reader.error();
   if (!written || !out.flush()) {
-    reportError(console, options.output ? "无法写入 " + *options.output : "无法写入标准输出");
+    if (outputFile) {
+      // The cause, as the file's own commit reports it.
+      outputFile->commit(error);
+      reportError(console, error.empty() ? "无法写入 " + *options.output : error);
+    } else {
+      reportError(console, "无法写入标准输出");
+    }
     return kFailed;
   }
   if (!fatal.empty()) return fileError(fatal);

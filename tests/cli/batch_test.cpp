@@ -7,11 +7,22 @@
 #include <fstream>
 #include <sstream>
 
+#ifndef _WIN32
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#endif
+
 #include "tests/cli/cli_run.h"
 
 namespace orvandel::cli {
 namespace {
 
+using testing::CliRun;
 using testing::runCli;
 
 struct Case {
@@ -305,8 +316,118 @@ TEST_F(BatchFiles, UnwritableOutputAndMissingInputAreStatusTwo) {
   EXPECT_NE(unwritable.err.find("无法写入"), std::string::npos) << unwritable.err;
   const auto missing = runCli({"batch", path("missing.csv"), "--method", "daubuisson"});
   EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, "orvandel-cli: 无法打开文件 " + path("missing.csv") + "\n");
+  EXPECT_EQ(missing.err,
+            "orvandel-cli: 无法打开文件 " + path("missing.csv") + "：文件或文件夹不存在\n");
+  const auto folder = runCli({"batch", testing::utf8Path(dir_), "--method", "daubuisson"});
+  EXPECT_EQ(folder.status, 2);
+  EXPECT_EQ(folder.err,
+            "orvandel-cli: 无法打开文件 " + testing::utf8Path(dir_) + "：这是一个文件夹\n");
 }
+
+TEST_F(BatchFiles, DashIsStandardOutput) {
+  write(path("in.csv"), "Vm,V\n2.5,2\n");
+  const auto run = runCli({"batch", path("in.csv"), "--method", "daubuisson", "-o", "-"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "Vm,V,dZ,checks,message\n2.5,2,0.113,,\n");
+  EXPECT_EQ(entries(), 1u);
+}
+
+#ifndef _WIN32
+// What -o finds at its path: a file, a link, or something that is not a
+// file at all, which is refused before anything is made.
+class OutputTargets : public BatchFiles {
+ protected:
+  CliRun batchTo(const std::string& output) {
+    write(path("in.csv"), "Vm,V\n2.5,2\n");
+    return runCli({"batch", path("in.csv"), "--method", "daubuisson", "-o", output});
+  }
+  static constexpr std::string_view kResult = "Vm,V,dZ,checks,message\n2.5,2,0.113,,\n";
+};
+
+TEST_F(OutputTargets, ALinkIsFollowedAndTheFileItPointsToReplaced) {
+  std::filesystem::create_directories(dir_ / "real");
+  write(path("real/out.csv"), "old");
+  std::filesystem::create_symlink("real/out.csv", dir_ / "link.csv");
+  const auto run = batchTo(path("link.csv"));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "link.csv"));
+  EXPECT_EQ(read(path("real/out.csv")), kResult);
+  // The temporary file was made beside the target, and is gone.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "real"), {}), 1);
+  // A link to a file not yet there makes that file.
+  std::filesystem::create_symlink("real/new.csv", dir_ / "dangling.csv");
+  EXPECT_EQ(batchTo(path("dangling.csv")).status, 0);
+  EXPECT_EQ(read(path("real/new.csv")), kResult);
+}
+
+TEST_F(OutputTargets, WhatIsNotARegularFileIsRefusedAndUntouched) {
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/null", dir_ / "null-link");
+  std::filesystem::create_directories(dir_ / "folder");
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = path("socket");
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  struct Target {
+    std::string path, cause;
+  };
+  std::vector<Target> targets = {
+      {path("fifo"), "不是普通文件，而是命名管道（FIFO）"},
+      {path("null-link"), "不是普通文件，而是设备"},
+      {path("folder"), "这是一个文件夹"},
+      {socketPath, "不是普通文件，而是套接字"},
+  };
+  // A device node of the test's own, where the test may make one.
+  if (::geteuid() == 0 && ::mknod(path("device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    targets.push_back({path("device"), "不是普通文件，而是设备"});
+  }
+  write(path("in.csv"), "");
+  struct stat nullBefore {};
+  ASSERT_EQ(::stat("/dev/null", &nullBefore), 0);
+  for (const Target& target : targets) {
+    const std::size_t before = entries();
+    const auto run = batchTo(target.path);
+    EXPECT_EQ(run.status, 2) << target.path;
+    EXPECT_EQ(run.err, "orvandel-cli: 无法写入 " + target.path + "：" + target.cause + "\n");
+    EXPECT_EQ(entries(), before) << target.path;
+  }
+  ::close(sock);
+  struct stat nullAfter {};
+  ASSERT_EQ(::stat("/dev/null", &nullAfter), 0);
+  EXPECT_TRUE(S_ISCHR(nullAfter.st_mode));
+  EXPECT_EQ(nullAfter.st_rdev, nullBefore.st_rdev);
+  EXPECT_TRUE(std::filesystem::is_fifo(dir_ / "fifo"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "null-link"));
+}
+
+TEST_F(OutputTargets, AReplacedFileKeepsItsModeAndAReadOnlyOneIsRefused) {
+  write(path("private.csv"), "old");
+  ASSERT_EQ(::chmod(path("private.csv").c_str(), 0600), 0);
+  EXPECT_EQ(batchTo(path("private.csv")).status, 0);
+  struct stat st {};
+  ASSERT_EQ(::stat(path("private.csv").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(read(path("private.csv")), kResult);
+
+  // Refused for every user, root included, who could write it anyway.
+  write(path("read-only.csv"), "old");
+  ASSERT_EQ(::chmod(path("read-only.csv").c_str(), 0444), 0);
+  const auto run = batchTo(path("read-only.csv"));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "orvandel-cli: 无法写入 " + path("read-only.csv") + "：文件是只读的\n");
+  EXPECT_EQ(read(path("read-only.csv")), "old");
+
+  // A new file: 0666 less the umask.
+  const mode_t mask = ::umask(027);
+  EXPECT_EQ(batchTo(path("new.csv")).status, 0);
+  ::umask(mask);
+  ASSERT_EQ(::stat(path("new.csv").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+#endif
 
 }  // namespace
 }  // namespace orvandel::cli
