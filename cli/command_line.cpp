@@ -9,6 +9,8 @@
 #include "cli/case_report.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
+#include "cli/encoded_sink.h"
+#include "cli/encoding_decider.h"
 #include "cli/help_text.h"
 #include "cli/platform_files.h"
 #include "cli/row_plan.h"
@@ -83,7 +85,7 @@ std::optional<Options> parseOptions(std::span<const std::string> args, Console& 
       usageError(console, "多余的参数：" + arg);
       return std::nullopt;
     }
-    if (name == "excel" && batch && !value) {
+    if (name == "excel" && !sheet && !value) {
       options.excel = true;
       continue;
     }
@@ -153,6 +155,13 @@ int runOneCase(const Options& options, Console& console) {
       return usageError(console, "未知的输出格式：" + *options.format);
     }
   }
+  // --excel is CSV for Excel, and CSV unless told otherwise.
+  if (options.excel) {
+    if (options.format && format != Format::Csv) {
+      return usageError(console, "--excel 只用于 CSV 输出");
+    }
+    format = Format::Csv;
+  }
   std::optional<Sweep> sweep;
   if (options.vary) {
     std::string error;
@@ -201,11 +210,12 @@ int runOneCase(const Options& options, Console& console) {
 
   CaseWindowSystem ui;
   RowResult result;
-  CsvWriter csv(console.out, false);
+  CsvWriter csv(console.out, options.excel);
   std::vector<std::string> line;
   int status = kComputed;
   bool firstRow = true;
   if (format == Format::Csv) {
+    csv.begin();
     line = header;
     if (!all) line.insert(line.begin(), "method");
     line.insert(line.end(), plan->outputColumns().begin(), plan->outputColumns().end());
@@ -322,6 +332,9 @@ int runBatch(const Options& options, Console& console) {
   };
 
   CsvReader reader(source);
+  // A file is read ahead for the bytes that decide its encoding, so that
+  // nothing is written before it is known.
+  if (file != nullptr && isRegularFile(file)) reader.tellVerdict(scanFileEncoding(file));
   if (!reader.start()) return fileError(reader.error());
   std::optional<CsvRecord> headerRecord = reader.next();
   if (!headerRecord) {
@@ -355,7 +368,17 @@ int runBatch(const Options& options, Console& console) {
     }
   }
   ByteSink& out = outputFile ? outputFile->sink() : discarding ? discarded : console.out;
-  CsvWriter csv(out, options.excel);
+  // The output in the input's encoding and mark; --excel is UTF-8 with a
+  // mark whatever the input.
+  const auto formOf = [](FileEncoding encoding) {
+    switch (encoding) {
+      case FileEncoding::Gbk: return EncodedSink::Form::Gbk;
+      case FileEncoding::Undecided: return EncodedSink::Form::Undecided;
+      default: return EncodedSink::Form::Utf8;
+    }
+  };
+  EncodedSink encoded(out, options.excel ? EncodedSink::Form::Utf8 : formOf(reader.encoding()));
+  CsvWriter csv(encoded, options.excel, reader.encoding() == FileEncoding::Utf8WithBom);
   bool written = csv.begin() &&
                  csv.record(header, plan->outputColumns(), plan->cellInPlace(), plan->addedCells());
   if (!plan->replacedColumns().empty()) {
@@ -377,6 +400,10 @@ int runBatch(const Options& options, Console& console) {
   CsvRecord* record = &current;
   while (written && fatal.empty()) {
     if (!reader.next(current)) break;
+    if (encoded.form() == EncodedSink::Form::Undecided &&
+        reader.encoding() != FileEncoding::Undecided) {
+      written = encoded.decide(formOf(reader.encoding()));
+    }
     if (record->fields.size() != fieldsRead) {
       fatal = "第 " + std::to_string(record->line) + " 行有 " +
               std::to_string(record->fields.size()) + " 个字段，表头有 " +
@@ -409,7 +436,9 @@ int runBatch(const Options& options, Console& console) {
     });
   }
   if (fatal.empty() && !reader.error().empty()) fatal = reader.error();
-  if (!written || !out.flush()) {
+  // Read to the end with nothing that decides: ASCII, written as UTF-8.
+  if (written) written = encoded.decide(EncodedSink::Form::Utf8);
+  if (!written || !encoded.flush()) {
     if (outputFile) {
       // The cause, as the file's own commit reports it.
       outputFile->commit(error);

@@ -10,7 +10,8 @@ namespace orvandel::cli {
 std::string helpText() {
   std::string out =
       "用法：\n"
-      "  orvandel-cli METHOD --NAME VALUE… [--format text|csv|json] [--vary NAME=FROM:TO:STEPS]\n"
+      "  orvandel-cli METHOD --NAME VALUE… [--format text|csv|json] [--excel]\n"
+      "               [--vary NAME=FROM:TO:STEPS]\n"
       "  orvandel-cli all --NAME VALUE… [--format text|csv|json] [--vary …]\n"
       "  orvandel-cli batch FILE|- [--method METHOD|all] [-o OUT.csv] [--excel] [--vary …]\n"
       "  orvandel-cli sheet METHOD --NAME VALUE… -o FILE.html\n"
@@ -40,14 +41,19 @@ std::string helpText() {
       "                              计算 STEPS+1 行\n"
       "  --method METHOD|all         batch：每行都用此方法；all 为各方法并列\n"
       "                              （不给出时按 method 列）\n"
-      "  -o FILE                     batch：写入 FILE（成功后才替换）；sheet：计算书 HTML\n"
-      "  --excel                     batch：输出带 BOM、CRLF 换行，便于 Excel 打开\n"
+      "  -o FILE                     batch：写入 FILE（成功后才替换；只写普通文件，\n"
+      "                              符号链接写到它指向的文件；- 为标准输出）；\n"
+      "                              sheet：计算书 HTML\n"
+      "  --excel                     CSV 输出带 BOM、CRLF 换行，便于 Excel 打开\n"
       "  --help                      显示本帮助\n"
       "  --version                   显示版本\n"
       "\n"
       "输出列：dZ（各方法）；hydraulics 另有 passes（试算次数）、dZ_root（方程收敛解）；\n"
       "cao-ruizhang 另有 K、Kp、Vm_calc、V0m、A0m_rounded；li-fujun 另有 R、K_fixed、\n"
       "Vm_calc、V0m、A0m_rounded；然后是 checks 和 message。\n"
+      "\n"
+      "批量文件：编码由第一个只有 UTF-8 或 GBK 之一能读的字节序列决定，输出与输入\n"
+      "同编码、同 BOM；已有的结果列在原位置更新；全空的行原样写回。\n"
       "\n"
       "范围检查（只警告，不影响计算）：\n";
   for (const RangeCheck& check : allRangeChecks()) {

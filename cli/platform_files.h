@@ -15,6 +15,9 @@ namespace orvandel::cli {
 // names the file and the cause in Chinese. A folder is refused.
 std::FILE* openInputFile(const std::string& path, std::string& error);
 
+// True for a file that can be read twice: a regular file, not a pipe.
+bool isRegularFile(std::FILE* file);
+
 // True for a path that the system discards what is written to (NUL on
 // Windows); never on other systems, where such a path is a device.
 bool isDiscardingPath(const std::string& path);

@@ -135,6 +135,11 @@ std::FILE* openInputFile(const std::string& path, std::string& error) {
   return file;
 }
 
+bool isRegularFile(std::FILE* file) {
+  struct stat st {};
+  return ::fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool isDiscardingPath(const std::string&) { return false; }
 
 bool ReplacingFile::open(const std::string& path, std::string& error) {

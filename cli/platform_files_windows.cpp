@@ -104,6 +104,11 @@ std::FILE* openInputFile(const std::string& path, std::string& error) {
   return file;
 }
 
+bool isRegularFile(std::FILE* file) {
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+  return handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_DISK;
+}
+
 bool isDiscardingPath(const std::string& path) {
   return _stricmp(path.c_str(), "NUL") == 0 || _stricmp(path.c_str(), "\\\\.\\NUL") == 0;
 }

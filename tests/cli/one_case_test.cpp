@@ -202,6 +202,20 @@ TEST(OneCaseFormats, JsonCarriesTheMessageAndTheChecksInChinese) {
       << checks.out;
 }
 
+TEST(OneCaseFormats, ExcelIsCsvWithAMarkAndCrLfForOneCaseAndASweep) {
+  const auto one = runCli({"daubuisson", "--Vm", "2.5", "--V", "2", "--excel"});
+  EXPECT_EQ(one.status, 0);
+  EXPECT_EQ(one.out, "\xEF\xBB\xBFmethod,Vm,V,dZ,checks,message\r\ndaubuisson,2.5,2,0.113,,\r\n");
+  const auto sweep =
+      runCli({"daubuisson", "--Vm", "2.5", "--vary", "V=1:2:1", "--format", "csv", "--excel"});
+  EXPECT_EQ(sweep.status, 0);
+  EXPECT_EQ(sweep.out,
+            "\xEF\xBB\xBFmethod,Vm,V,dZ,checks,message\r\ndaubuisson,2.5,1,0.263,,\r\n"
+            "daubuisson,2.5,2,0.113,,\r\n");
+  EXPECT_EQ(runCli({"daubuisson", "--Vm", "2.5", "--V", "2", "--excel", "--format", "json"}).status,
+            2);
+}
+
 TEST(OneCaseFormats, UnknownFormatIsAUsageError) {
   EXPECT_EQ(runCli({"daubuisson", "--Vm", "3", "--V", "2", "--format", "xml"}).status, 2);
 }
