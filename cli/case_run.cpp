@@ -63,7 +63,7 @@ CaseOutcome runCase(const MethodDefinition& method,
     } else {
       const auto root =
           hydraulicsRoot(singles[0], singles[1], singles[2], singles[3], singles[4], singles[5]);
-      outcome.outputs.push_back(root ? resultText(*root) : "none");
+      outcome.outputs.push_back(root ? resultText(*root) : std::string(kNoValue));
     }
   }
   outcome.checks =

@@ -56,6 +56,7 @@ std::optional<Options> parseOptions(std::span<const std::string> args, Console& 
   const bool batch = options.command == "batch";
   const bool sheet = options.command == "sheet";
   std::size_t k = 1;
+  if ((batch || sheet) && k < args.size() && args[k] == "--") ++k;
   if (batch || sheet) {
     if (k >= args.size()) {
       usageError(console, batch ? "batch 缺少文件名" : "sheet 缺少计算方法");
@@ -75,6 +76,14 @@ std::optional<Options> parseOptions(std::span<const std::string> args, Console& 
     const std::string& arg = args[k];
     std::string name;
     std::optional<std::string> value;
+    if (arg == "--") {
+      // The options end here, and nothing may follow them.
+      if (k + 1 < args.size()) {
+        usageError(console, "多余的参数：" + args[k + 1]);
+        return std::nullopt;
+      }
+      break;
+    }
     if (arg == "-o") {
       name = "-o";
     } else if (arg.starts_with("--") && arg.size() > 2) {
@@ -473,13 +482,20 @@ int runBatch(const Options& options, Console& console) {
 
 int runCommandLine(std::span<const std::string> args, Console& console) {
   if (args.empty()) return usageError(console, "缺少计算方法");
-  if (args[0] == "--help" || args[0] == "-h") {
-    console.out.write(helpText());
+  const auto show = [&](const std::string& text) {
+    console.out.write(text);
     return console.out.flush() ? kComputed : kFailed;
+  };
+  const bool help = args[0] == "--help" || args[0] == "-h";
+  if (help || args[0] == "--version") {
+    if (args.size() > 1) return usageError(console, "多余的参数：" + args[1]);
+    return show(help ? helpText() : versionText());
   }
-  if (args[0] == "--version") {
-    console.out.write(versionText());
-    return console.out.flush() ? kComputed : kFailed;
+  // METHOD --help: that method's part of the help.
+  if (args.size() >= 2 && (args[1] == "--help" || args[1] == "-h")) {
+    if (args.size() > 2) return usageError(console, "多余的参数：" + args[2]);
+    if (const MethodDefinition* m = findMethod(args[0])) return show(methodHelpText(*m));
+    if (args[0] == "all" || args[0] == "batch" || args[0] == "sheet") return show(helpText());
   }
   const std::optional<Options> options = parseOptions(args, console);
   if (!options) return kFailed;

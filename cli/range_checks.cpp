@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 
 namespace orvandel::cli {
 
@@ -46,6 +47,30 @@ constexpr RangeCheck kChecks[] = {
     {"dz-not-finite", "ΔZ 不是有限数（1.#INF、-1.#INF 或 -1.#IND）：这组输入算不出壅水高度"},
 };
 
+// The methods each check of kChecks belongs to, one bit per MethodId.
+constexpr unsigned bit(MethodId m) { return 1u << static_cast<unsigned>(m); }
+constexpr unsigned kEvery = bit(MethodId::Hydraulics) | bit(MethodId::Daubuisson) |
+                            bit(MethodId::CaoRuizhang) | bit(MethodId::LiFujun);
+constexpr unsigned kMethodsOf[] = {
+    bit(MethodId::CaoRuizhang) | bit(MethodId::LiFujun),    // flow
+    bit(MethodId::Hydraulics),                              // width
+    bit(MethodId::CaoRuizhang) | bit(MethodId::LiFujun),    // area
+    bit(MethodId::Hydraulics) | bit(MethodId::Daubuisson),  // velocity
+    bit(MethodId::Hydraulics),                              // depth
+    bit(MethodId::Hydraulics),                              // xi
+    bit(MethodId::Hydraulics),                              // alpha
+    bit(MethodId::Hydraulics),                              // sum-b
+    bit(MethodId::Hydraulics),                              // froude
+    bit(MethodId::Daubuisson),                              // eta
+    bit(MethodId::CaoRuizhang),                             // d50
+    bit(MethodId::CaoRuizhang),                             // ratio-low (Cao)
+    bit(MethodId::LiFujun),                                 // ratio-low (Li)
+    bit(MethodId::CaoRuizhang) | bit(MethodId::LiFujun),    // ratio-high
+    kEvery,                                                 // negative-dz
+    kEvery,                                                 // dz-not-finite
+};
+static_assert(std::size(kMethodsOf) == std::size(kChecks));
+
 bool allFinite(std::initializer_list<double> values) {
   for (double v : values) {
     if (!std::isfinite(v)) return false;
@@ -56,6 +81,14 @@ bool allFinite(std::initializer_list<double> values) {
 }  // namespace
 
 std::span<const RangeCheck> allRangeChecks() { return kChecks; }
+
+std::vector<RangeCheck> rangeChecksOf(MethodId method) {
+  std::vector<RangeCheck> out;
+  for (std::size_t k = 0; k < std::size(kChecks); ++k) {
+    if ((kMethodsOf[k] & bit(method)) != 0) out.push_back(kChecks[k]);
+  }
+  return out;
+}
 
 std::vector<const RangeCheck*> rangeWarnings(MethodId method, std::span<const double> in,
                                              single deltaZ) {

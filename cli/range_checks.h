@@ -20,6 +20,9 @@ struct RangeCheck {
 // Every check, in the order they are reported.
 std::span<const RangeCheck> allRangeChecks();
 
+// The checks a method can report, in the same order.
+std::vector<RangeCheck> rangeChecksOf(MethodId method);
+
 // The checks that warn for these inputs (the parsed doubles, in the method's
 // input order) and the single ΔZ of the calculation. A check is skipped when
 // one of its values is not finite.

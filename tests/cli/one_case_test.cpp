@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"hydraulics_infinite",
              {"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "0"},
              0,
-             "hydraulics,100,2,3,0,1.#INF,1,none,width-not-positive;dz-not-finite,\n",
+             "hydraulics,100,2,3,0,1.#INF,1,无,width-not-positive;dz-not-finite,\n",
              ""},
         Case{"overflow_is_computed",
              {"daubuisson", "--Vm", "1e400", "--V", "2"},
@@ -182,7 +182,7 @@ TEST(OneCaseFormats, JsonKeepsTextsAsStrings) {
   EXPECT_EQ(
       run.out,
       "{\"method\":\"hydraulics\",\"inputs\":{\"B\":\"100\",\"V\":\"2\",\"h\":\"3\","
-      "\"sum-b\":\"0\"},\"outputs\":{\"dZ\":\"1.#INF\",\"passes\":\"1\",\"dZ_root\":\"none\"},"
+      "\"sum-b\":\"0\"},\"outputs\":{\"dZ\":\"1.#INF\",\"passes\":\"1\",\"dZ_root\":\"无\"},"
       "\"checks\":[{\"code\":\"width-not-positive\",\"text\":\"B 或 ∑b 不大于 0：宽度必须为正\"},"
       "{\"code\":\"dz-not-finite\",\"text\":\"ΔZ 不是有限数（1.#INF、-1.#INF 或 -1.#IND）："
       "这组输入算不出壅水高度\"}],\"message\":null}\n");
@@ -214,6 +214,36 @@ TEST(OneCaseFormats, ExcelIsCsvWithAMarkAndCrLfForOneCaseAndASweep) {
             "daubuisson,2.5,2,0.113,,\r\n");
   EXPECT_EQ(runCli({"daubuisson", "--Vm", "2.5", "--V", "2", "--excel", "--format", "json"}).status,
             2);
+}
+
+TEST(CommandLineWords, MethodHelpDoubleDashAndExtraWords) {
+  const auto help = runCli({"cao-ruizhang", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("用法：\n  orvandel-cli cao-ruizhang ")) << help.out;
+  for (const char* part : {"--Qp", "--D50", "Kp", "d50-range", "flow-not-positive"}) {
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  }
+  EXPECT_EQ(help.out.find("--sum-b"), std::string::npos);
+  // -- ends the options; the words after --help or --version are extra.
+  const auto dashes = runCli({"daubuisson", "--Vm", "2.5", "--V", "2", "--", "--format", "csv"});
+  EXPECT_EQ(dashes.status, 2);
+  EXPECT_EQ(dashes.err, "orvandel-cli: 多余的参数：--format（用 --help 查看用法）\n");
+  EXPECT_EQ(runCli({"daubuisson", "--Vm", "2.5", "--V", "2", "--"}).status, 0);
+  EXPECT_EQ(runCli({"batch", "--", "-", "--method", "daubuisson"}, "Vm,V\n2.5,2\n").out,
+            "Vm,V,dZ,checks,message\n2.5,2,0.113,,\n");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--version", "extra"},
+                                               {"--help", "x"},
+                                               {"li-fujun", "--help", "x"}}) {
+    const auto run = runCli(args);
+    EXPECT_EQ(run.status, 2) << args[0];
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST(OneCaseFormats, AValueThatIsNotThereIsWrittenWuWithoutAUnit) {
+  const auto run = runCli({"hydraulics", "--B", "100", "--V", "2", "--h", "0", "--sum-b", "90"});
+  EXPECT_NE(run.out.find("ΔZ 最大壅水高度（方程收敛解）：无\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("none"), std::string::npos);
 }
 
 TEST(OneCaseFormats, UnknownFormatIsAUsageError) {
