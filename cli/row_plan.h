@@ -44,7 +44,10 @@ class RowPlan {
   static std::optional<RowPlan> make(std::span<const std::string> header, MethodMode mode,
                                      const MethodDefinition* fixed, std::string& error);
 
-  // The output columns of a row, one per cell of RowResult::cells.
+  // The output columns of a row, one per cell of RowResult::cells: first
+  // the defaults a method takes for an absent input (α, ξ, η), under the
+  // input's own name, so that a second run reads them as inputs; then the
+  // results.
   const std::vector<std::string>& outputColumns() const { return outputs_; }
   // The columns as read, their names trimmed of spaces.
   std::span<const std::string> header() const { return header_; }
@@ -70,6 +73,9 @@ class RowPlan {
     const MethodDefinition* method = nullptr;
     std::vector<int> inputColumn;  // -1: absent, the box keeps its initial text
     std::string missing;           // an input that has neither column nor initial text
+    // An absent input's initial text, recorded as the value used: the input
+    // and the output cell under the input's own name.
+    std::vector<std::pair<int, int>> defaultCells;
     std::vector<int> outputCell;
     int checksCell = -1, messageCell = -1;
   };
