@@ -113,6 +113,7 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
                                      addColumn(plan.outputs_, std::string(input.option)));
     }
   }
+  plan.defaultCount_ = plan.outputs_.size();
   for (Slot& slot : plan.slots_) {
     if (!slot.missing.empty()) continue;
     const std::string prefix =

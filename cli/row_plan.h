@@ -51,6 +51,8 @@ class RowPlan {
   const std::vector<std::string>& outputColumns() const { return outputs_; }
   // The columns as read, their names trimmed of spaces.
   std::span<const std::string> header() const { return header_; }
+  // How many of the first output columns are defaults (see outputColumns).
+  std::size_t defaultCount() const { return defaultCount_; }
 
   // Where the cells go when a row is written after its fields: a column of
   // the input that has an output's name holds that output in its place
@@ -89,6 +91,7 @@ class RowPlan {
   std::vector<Slot> slots_;
   std::vector<std::string> outputs_;
   std::vector<int> inPlace_, added_;
+  std::size_t defaultCount_ = 0;
   std::vector<std::string> replaced_;
   int lowestCell_ = -1, highestCell_ = -1, spreadCell_ = -1;
 };

@@ -175,17 +175,30 @@ TEST(OneCaseFormats, TextNamesEachOutputWithItsUnit) {
             "  negative-dz：ΔZ 为负值\n");
 }
 
-TEST(OneCaseFormats, JsonKeepsTextsAsStrings) {
+TEST(OneCaseFormats, JsonNumbersAreNumbersAndTheWindowsTextStandsBesideTheOthers) {
   const auto run = runCli(
       {"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "0", "--format", "json"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(
       run.out,
       "{\"method\":\"hydraulics\",\"inputs\":{\"B\":\"100\",\"V\":\"2\",\"h\":\"3\","
-      "\"sum-b\":\"0\"},\"outputs\":{\"dZ\":\"1.#INF\",\"passes\":\"1\",\"dZ_root\":\"无\"},"
+      "\"sum-b\":\"0\",\"alpha\":\"1.1\",\"xi\":\"0.85\"},\"outputs\":{\"dZ\":null,"
+      "\"dZ_text\":\"1.#INF\",\"passes\":1,\"dZ_root\":null,\"dZ_root_text\":\"无\"},"
       "\"checks\":[{\"code\":\"width-not-positive\",\"text\":\"B 或 ∑b 不大于 0：宽度必须为正\"},"
       "{\"code\":\"dz-not-finite\",\"text\":\"ΔZ 不是有限数（1.#INF、-1.#INF 或 -1.#IND）："
       "这组输入算不出壅水高度\"}],\"message\":null}\n");
+  const auto li =
+      runCli({"li-fujun", "--Q", "1500", "--Aj", "1e-10", "--A0m", "450", "--format", "json"});
+  EXPECT_NE(li.out.find("\"outputs\":{\"dZ\":8.85505268398e+018,\"R\":4500000079872,"),
+            std::string::npos)
+      << li.out;
+  // Side by side, an object per method.
+  const auto all = runCli(
+      {"all", "--Q", "1500", "--Aj", "300", "--A0m", "450", "--D50", "2", "--format", "json"});
+  EXPECT_NE(all.out.find("\"outputs\":{\"cao-ruizhang\":{\"dZ\":1.704,"), std::string::npos)
+      << all.out;
+  EXPECT_NE(all.out.find("\"li-fujun\":{\"dZ\":1.494,"), std::string::npos);
+  EXPECT_TRUE(all.out.ends_with("\"dZ_min\":1.494,\"dZ_max\":1.704,\"dZ_spread\":0.21}\n"));
 }
 
 TEST(OneCaseFormats, JsonCarriesTheMessageAndTheChecksInChinese) {
@@ -193,7 +206,8 @@ TEST(OneCaseFormats, JsonCarriesTheMessageAndTheChecksInChinese) {
   EXPECT_EQ(message.status, 1);
   EXPECT_EQ(
       message.out,
-      "{\"method\":\"daubuisson\",\"inputs\":{\"Vm\":\"\",\"V\":\"2\"},\"outputs\":{},"
+      "{\"method\":\"daubuisson\",\"inputs\":{\"Vm\":\"\",\"V\":\"2\",\"eta\":\"0.05\"},"
+      "\"outputs\":{},"
       "\"checks\":[],\"message\":\"警告！！！: 参数不能为空，请将参数输入完整再点击计算\"}\n");
   const auto checks =
       runCli({"daubuisson", "--eta", "0.06", "--Vm", "2.5", "--V", "2", "--format", "json"});
