@@ -32,6 +32,21 @@ int splitScientific(const char* first, const char* last, char* digits, std::size
   return exponent;
 }
 
+// How many significant digits the exact decimal expansion of a > 0 has at
+// most, from the decimal exponent of its first digit: a = m·2^q with m odd
+// ends q places after the point when q < 0, and is an integer otherwise.
+// Short for the values whose expansion ends soon (450, 1.5), where digit
+// generation to 800 places would cost the most.
+int exactDigitCount(double a, int decimalExponent) {
+  int q = 0;
+  const double fraction = std::frexp(a, &q);
+  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64 - 11));
+  q -= 64 - 11;
+  q += std::countr_zero(m);
+  const int digits = q >= 0 ? decimalExponent + 1 : decimalExponent + 1 - q;
+  return std::min(std::max(digits, 1), 800);
+}
+
 // The first `count` digits of the exact decimal expansion of a > 0. A few
 // digits past them, correctly rounded, decide the truncation unless they
 // are all zeros, where a carry may have come from below; then the exact
@@ -51,8 +66,9 @@ int leadingDigits(double a, char* digits) {
     return exponent;
   }
   char exact[1100];
+  const int precision = std::max(static_cast<int>(count), exactDigitCount(a, exponent));
   const auto full =
-      std::to_chars(exact, exact + sizeof exact, a, std::chars_format::scientific, 800);
+      std::to_chars(exact, exact + sizeof exact, a, std::chars_format::scientific, precision - 1);
   return splitScientific(exact, full.ptr, digits, count);
 }
 
@@ -171,6 +187,42 @@ bool sixDigitsExactly(single x, char* digits, int& exponent) {
   return false;
 }
 
+// The first 18 digits of the exact expansion of a > 0, truncated, by exact
+// integer arithmetic where it fits: a = m·2^e with m < 2^53, and
+// a·10^s = m·10^s·2^e with s ≤ 22 and e ≤ 0 stays within 128 bits, so the
+// digits are a shift away. This covers every magnitude from 1e-5 to 2^53;
+// false elsewhere.
+bool eighteenDigitsExactly(double a, char* digits, int& exponent) {
+  int exp2 = 0;
+  const double fraction = std::frexp(a, &exp2);
+  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int e = exp2 - 53;
+  if (e > 0) return false;
+  int E = static_cast<int>(std::floor((exp2 - 1) * 0.30102999566398120));
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int s = 17 - E;  // eighteen digits before the point
+    if (s < 0 || s > 22 || -e >= 128) return false;
+    const Wide num = static_cast<Wide>(m) * tenTo<Wide>(s);
+    const auto q = static_cast<std::uint64_t>(num >> -e);
+    if (q >= 1'000'000'000'000'000'000ULL) {
+      ++E;
+      continue;
+    }
+    if (q < 100'000'000'000'000'000ULL) {
+      --E;
+      continue;
+    }
+    std::uint64_t n = q;
+    for (int k = 17; k >= 0; --k) {
+      digits[k] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    }
+    exponent = E;
+    return true;
+  }
+  return false;
+}
+
 const char* nonFiniteText(double value) {
   if (std::isinf(value)) return value > 0 ? "1.#INF" : "-1.#INF";
   if (isDefaultNaN(value)) return "-1.#IND";
@@ -186,7 +238,9 @@ std::string formatGeneral(double value, int P) {
 
   // 17 digits, half up on the exact 18th.
   char d18[18];
-  int E = leadingDigits<18>(std::fabs(value), d18);
+  int E = 0;
+  if (!eighteenDigitsExactly(std::fabs(value), d18, E))
+    E = leadingDigits<18>(std::fabs(value), d18);
   char digits[17];
   std::copy(d18, d18 + 17, digits);
   if (d18[17] >= '5') roundUp(digits, 17, E);
