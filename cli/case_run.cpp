@@ -21,12 +21,26 @@ std::string resultText(double value) { return formatDouble(roundToDecimals(value
 CaseOutcome runCase(const MethodDefinition& method,
                     std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui) {
   CaseOutcome outcome;
+  runCase(method, values, ui, outcome);
+  return outcome;
+}
+
+void runCase(const MethodDefinition& method,
+             std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui,
+             CaseOutcome& outcome) {
+  outcome.status = CaseStatus::Computed;
+  outcome.outputs.clear();
+  outcome.checks.clear();
+  outcome.message.reset();
+  outcome.badInput = -1;
+  outcome.deltaZ = 0;
+  outcome.steps.clear();
   for (std::size_t k = 0; k < method.inputs.size(); ++k) {
     const auto& value = values[k];
     if (value && !value->empty() && !isWholeNumber(*value)) {
       outcome.status = CaseStatus::NotANumber;
       outcome.badInput = static_cast<int>(k);
-      return outcome;
+      return;
     }
   }
   ui.openWindow(method.window);
@@ -37,7 +51,7 @@ CaseOutcome runCase(const MethodDefinition& method,
   if (ui.message()) {
     outcome.status = CaseStatus::WindowMessage;
     outcome.message = ui.message();
-    return outcome;
+    return;
   }
 
   std::array<double, kMostInputs> parsed{};
@@ -54,21 +68,22 @@ CaseOutcome runCase(const MethodDefinition& method,
   const std::uint64_t passes = outcome.steps.passes();
   const std::span<const FormulaStep> steps = outcome.steps.steps();
   outcome.deltaZ = steps.empty() ? single(0) : toSingle(steps.back().value);
-  outcome.outputs.reserve(method.outputs.size());
-  for (const OutputDefinition& output : method.outputs) {
+  // The strings keep their storage from row to row: clear() left them be.
+  outcome.outputs.resize(method.outputs.size());
+  for (std::size_t k = 0; k < method.outputs.size(); ++k) {
+    const OutputDefinition& output = method.outputs[k];
     if (!output.box.empty()) {
-      outcome.outputs.push_back(ui.text(output.box));
+      outcome.outputs[k].assign(ui.text(output.box));
     } else if (output.column == kPassesColumn) {
-      outcome.outputs.push_back(std::to_string(passes));
+      outcome.outputs[k].assign(std::to_string(passes));
     } else {
       const auto root =
           hydraulicsRoot(singles[0], singles[1], singles[2], singles[3], singles[4], singles[5]);
-      outcome.outputs.push_back(root ? resultText(*root) : std::string(kNoValue));
+      outcome.outputs[k].assign(root ? resultText(*root) : std::string(kNoValue));
     }
   }
-  outcome.checks =
-      rangeWarnings(method.id, std::span(parsed.data(), method.inputs.size()), outcome.deltaZ);
-  return outcome;
+  rangeWarnings(method.id, std::span(parsed.data(), method.inputs.size()), outcome.deltaZ,
+                outcome.checks);
 }
 
 }  // namespace orvandel::cli

@@ -38,6 +38,10 @@ struct CaseOutcome {
 // handler runs its own steps.
 CaseOutcome runCase(const MethodDefinition& method,
                     std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui);
+// The same into `outcome`, whose storage is kept from one row to the next.
+void runCase(const MethodDefinition& method,
+             std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui,
+             CaseOutcome& outcome);
 
 // A result that is not there (the equation has no root), written without
 // a unit.

@@ -93,6 +93,13 @@ std::vector<RangeCheck> rangeChecksOf(MethodId method) {
 std::vector<const RangeCheck*> rangeWarnings(MethodId method, std::span<const double> in,
                                              single deltaZ) {
   std::vector<const RangeCheck*> out;
+  rangeWarnings(method, in, deltaZ, out);
+  return out;
+}
+
+void rangeWarnings(MethodId method, std::span<const double> in, single deltaZ,
+                   std::vector<const RangeCheck*>& out) {
+  out.clear();
   const auto warnIf = [&](Check check, std::initializer_list<double> values, auto condition) {
     if (allFinite(values) && condition()) out.push_back(&kChecks[check]);
   };
@@ -136,7 +143,6 @@ std::vector<const RangeCheck*> rangeWarnings(MethodId method, std::span<const do
   // −∞ is below 0; a NaN is not.
   if (deltaZ < 0) out.push_back(&kChecks[NegativeDz]);
   if (!std::isfinite(deltaZ)) out.push_back(&kChecks[DzNotFinite]);
-  return out;
 }
 
 }  // namespace orvandel::cli

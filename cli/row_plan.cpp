@@ -36,12 +36,16 @@ std::string_view trimmedName(std::string_view name) {
   return name.substr(first, name.find_last_not_of(' ') - first + 1);
 }
 
+void appendCheckCodes(const CaseOutcome& outcome, std::string& codes) {
+  for (std::size_t k = 0; k < outcome.checks.size(); ++k) {
+    if (k > 0) codes += ';';
+    codes += outcome.checks[k]->code;
+  }
+}
+
 std::string checkCodes(const CaseOutcome& outcome) {
   std::string codes;
-  for (const RangeCheck* check : outcome.checks) {
-    if (!codes.empty()) codes += ';';
-    codes += check->code;
-  }
+  appendCheckCodes(outcome, codes);
   return codes;
 }
 
@@ -157,13 +161,21 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
 
 void RowPlan::runSlot(const Slot& slot, std::span<const std::string> fields, CaseWindowSystem& ui,
                       RowResult& result) const {
-  MethodRun& run = result.runs.emplace_back();
+  if (result.spare.empty()) {
+    result.runs.emplace_back();
+  } else {
+    result.runs.push_back(std::move(result.spare.back()));
+    result.spare.pop_back();
+  }
+  MethodRun& run = result.runs.back();
   run.method = slot.method;
+  run.values.clear();
+  run.message.clear();
   for (int column : slot.inputColumn) {
     run.values.push_back(column >= 0 ? std::optional<std::string_view>(fields[column])
                                      : std::nullopt);
   }
-  run.outcome = runCase(*slot.method, run.values, ui);
+  runCase(*slot.method, run.values, ui, run.outcome);
   const CaseOutcome& outcome = run.outcome;
   for (const auto& [input, cell] : slot.defaultCells) {
     result.cells[cell] = initialText(*slot.method, slot.method->inputs[input]).value_or("");
@@ -183,7 +195,7 @@ void RowPlan::runSlot(const Slot& slot, std::span<const std::string> fields, Cas
       for (std::size_t k = 0; k < outcome.outputs.size(); ++k) {
         result.cells[slot.outputCell[k]] = outcome.outputs[k];
       }
-      result.cells[slot.checksCell] = checkCodes(outcome);
+      appendCheckCodes(outcome, result.cells[slot.checksCell]);
       break;
   }
   result.cells[slot.messageCell] = run.message;
@@ -191,12 +203,15 @@ void RowPlan::runSlot(const Slot& slot, std::span<const std::string> fields, Cas
 
 void RowPlan::run(std::span<const std::string> fields, CaseWindowSystem& ui,
                   RowResult& result) const {
+  for (MethodRun& done : result.runs) result.spare.push_back(std::move(done));
   result.runs.clear();
   result.notANumber = result.windowMessage = result.unknownMethod = false;
   result.fatal.clear();
   result.lowest.reset();
   result.highest.reset();
-  result.cells.assign(outputs_.size(), std::string());
+  // Emptied in place, so that each cell keeps its storage.
+  result.cells.resize(outputs_.size());
+  for (std::string& cell : result.cells) cell.clear();
   switch (mode_) {
     case MethodMode::Fixed: runSlot(slots_.front(), fields, ui, result); return;
     case MethodMode::PerRow: {

@@ -30,8 +30,9 @@ struct MethodRun {
 
 struct RowResult {
   std::vector<MethodRun> runs;
-  bool notANumber = false;     // some value is not wholly a number
-  bool windowMessage = false;  // some window showed a message
+  std::vector<MethodRun> spare;  // runs of earlier rows, kept for their storage
+  bool notANumber = false;       // some value is not wholly a number
+  bool windowMessage = false;    // some window showed a message
   bool unknownMethod = false;
   std::string fatal;                      // the header lacks an input of the row's method
   std::vector<std::string> cells;         // one per output column
@@ -101,5 +102,7 @@ std::string_view trimmedName(std::string_view name);
 
 // The codes of the checks joined by ";".
 std::string checkCodes(const CaseOutcome& outcome);
+// The same into `codes`.
+void appendCheckCodes(const CaseOutcome& outcome, std::string& codes);
 
 }  // namespace orvandel::cli

@@ -86,38 +86,53 @@ void roundUp(char* digits, int n, int& exponent) {
   ++exponent;
 }
 
-// Lays out d1 … dP with decimal exponent E in the fixed or exponent form.
+// Lays out d1 … dP with decimal exponent E in the fixed or exponent form,
+// into a buffer first: the text is made once, at its length, so that the
+// short texts of ordinary results take no allocation.
 std::string layout(bool negative, const char* digits, int P, int E) {
   int last = P;  // digits kept after trailing zeros are dropped
   while (last > 1 && digits[last - 1] == '0') --last;
 
-  std::string out;
-  out.reserve(static_cast<std::size_t>(P) + 12);
-  if (negative) out.push_back('-');
+  // A sign, P digits, "0." and up to four zeros, or "e-ddd".
+  char small[96];
+  std::string large;
+  char* buffer = small;
+  if (P + 16 > static_cast<int>(sizeof small)) {
+    large.resize(static_cast<std::size_t>(P) + 16);
+    buffer = large.data();
+  }
+  char* out = buffer;
+  const auto put = [&](char c) { *out++ = c; };
+  const auto putRange = [&](const char* first, const char* end) {
+    out = std::copy(first, end, out);
+  };
+  if (negative) put('-');
   if (E < -4 || E >= P) {
-    out.push_back(digits[0]);
+    put(digits[0]);
     if (last > 1) {
-      out.push_back('.');
-      out.append(digits + 1, digits + last);
+      put('.');
+      putRange(digits + 1, digits + last);
     }
-    out.push_back('e');
-    out.push_back(E < 0 ? '-' : '+');
+    put('e');
+    put(E < 0 ? '-' : '+');
     const int magnitude = std::abs(E);
-    if (magnitude < 100) out.push_back('0');
-    if (magnitude < 10) out.push_back('0');
-    out.append(std::to_string(magnitude));
+    char exponent[8];
+    const auto written = std::to_chars(exponent, exponent + sizeof exponent, magnitude);
+    for (std::ptrdiff_t pad = 3 - (written.ptr - exponent); pad > 0; --pad) put('0');
+    putRange(exponent, written.ptr);
   } else if (E >= 0) {
-    out.append(digits, digits + E + 1);
+    putRange(digits, digits + E + 1);
     if (last > E + 1) {
-      out.push_back('.');
-      out.append(digits + E + 1, digits + last);
+      put('.');
+      putRange(digits + E + 1, digits + last);
     }
   } else {
-    out.append("0.");
-    out.append(static_cast<std::size_t>(-E - 1), '0');
-    out.append(digits, digits + last);
+    put('0');
+    put('.');
+    for (int k = 0; k < -E - 1; ++k) put('0');
+    putRange(digits, digits + last);
   }
-  return out;
+  return std::string(buffer, static_cast<std::size_t>(out - buffer));
 }
 
 // The six digits of a single, rounded half away from zero, by exact integer
@@ -127,11 +142,20 @@ std::string layout(bool negative, const char* digits, int P, int E) {
 // two singles a pass, so this is its hot path.
 __extension__ typedef unsigned __int128 Wide;
 
+// 10^0 … 10^38, every power of ten below 2^128.
+constexpr auto kPowersOfTen = [] {
+  std::array<Wide, 39> powers{};
+  Wide p = 1;
+  for (Wide& power : powers) {
+    power = p;
+    p *= 10;
+  }
+  return powers;
+}();
+
 template <typename Integer>
 Integer tenTo(int n) {
-  Integer p = 1;
-  for (int k = 0; k < n; ++k) p *= 10;
-  return p;
+  return static_cast<Integer>(kPowersOfTen[static_cast<std::size_t>(n)]);
 }
 
 // 0: six digits in `n`; +1 or −1: the exponent guess was one too low or high.
@@ -246,10 +270,18 @@ std::string formatGeneral(double value, int P) {
   if (d18[17] >= '5') roundUp(digits, 17, E);
 
   // Then that string to P digits, half up on digit P + 1.
-  std::string shown(static_cast<std::size_t>(std::max(P, 17)), '0');
-  std::copy(digits, digits + 17, shown.begin());
-  if (P < 17 && shown[static_cast<std::size_t>(P)] >= '5') roundUp(shown.data(), P, E);
-  return layout(std::signbit(value), shown.data(), P, E);
+  std::string longShown;
+  char shortShown[32];
+  char* shown = shortShown;
+  if (P > 30) {
+    longShown.assign(static_cast<std::size_t>(P) + 1, '0');
+    shown = longShown.data();
+  } else {
+    std::fill(shortShown, shortShown + sizeof shortShown, '0');
+  }
+  std::copy(digits, digits + 17, shown);
+  if (P < 17 && shown[P] >= '5') roundUp(shown, P, E);
+  return layout(std::signbit(value), shown, P, E);
 }
 
 std::string formatDouble(double x) { return formatGeneral(x, 13); }
