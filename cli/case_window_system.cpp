@@ -27,7 +27,13 @@ bool CaseWindowSystem::openWindow(WindowKey key) {
 
 std::string* CaseWindowSystem::find(WindowKey window, std::string_view control) {
   if (open_ != window || control.empty()) return nullptr;
-  // The names differ in their last bytes ("编辑框1", "编辑框2"): look there first.
+  // A handler names its boxes by the same literals as the definition, which
+  // the linker keeps once: the same address, mostly.
+  for (auto& [name, text] : boxes_) {
+    if (name.data() == control.data() && name.size() == control.size()) return &text;
+  }
+  // Otherwise by the text; the names differ in their last bytes ("编辑框1",
+  // "编辑框2"): look there first.
   for (auto& [name, text] : boxes_) {
     if (!name.empty() && name.back() == control.back() && name == control) return &text;
   }
@@ -51,6 +57,9 @@ void CaseWindowSystem::showMessage(std::string_view text, std::string_view title
 
 const std::string& CaseWindowSystem::text(std::string_view control) const {
   static const std::string kNone;
+  for (const auto& [name, text] : boxes_) {
+    if (name.data() == control.data() && name.size() == control.size()) return text;
+  }
   for (const auto& [name, text] : boxes_) {
     if (name == control) return text;
   }

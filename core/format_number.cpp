@@ -217,12 +217,17 @@ bool sixDigitsExactly(single x, char* digits, int& exponent) {
 // digits are a shift away. This covers every magnitude from 1e-5 to 2^53;
 // false elsewhere.
 bool eighteenDigitsExactly(double a, char* digits, int& exponent) {
-  int exp2 = 0;
-  const double fraction = std::frexp(a, &exp2);
-  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  // The fields of a normal double, read directly: frexp and ldexp are calls.
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  const int biased = static_cast<int>(bits >> 52) & 0x7FF;
+  if (biased == 0 || biased == 0x7FF) return false;
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int exp2 = biased - 1022;  // a = 0.m·2^exp2, as frexp gives it
   const int e = exp2 - 53;
   if (e > 0) return false;
-  int E = static_cast<int>(std::floor((exp2 - 1) * 0.30102999566398120));
+  // floor(log10(2^(exp2 − 1))), by 78913 / 2^18 ≈ log10 2; an estimate the
+  // loop corrects.
+  int E = ((exp2 - 1) * 78913) >> 18;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int s = 17 - E;  // eighteen digits before the point
     if (s < 0 || s > 22 || -e >= 128) return false;
@@ -236,10 +241,14 @@ bool eighteenDigitsExactly(double a, char* digits, int& exponent) {
       --E;
       continue;
     }
-    std::uint64_t n = q;
-    for (int k = 17; k >= 0; --k) {
-      digits[k] = static_cast<char>('0' + n % 10);
-      n /= 10;
+    // Two halves of nine digits, each in 32-bit arithmetic.
+    auto high = static_cast<std::uint32_t>(q / 1'000'000'000ULL);
+    auto low = static_cast<std::uint32_t>(q % 1'000'000'000ULL);
+    for (int k = 8; k >= 0; --k) {
+      digits[9 + k] = static_cast<char>('0' + low % 10);
+      low /= 10;
+      digits[k] = static_cast<char>('0' + high % 10);
+      high /= 10;
     }
     exponent = E;
     return true;
