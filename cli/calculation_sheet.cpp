@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "cli/command_line.h"
+#include "cli/error_causes.h"
 #include "cli/platform_files.h"
 #include "cli/range_checks.h"
 #include "cli/row_plan.h"
@@ -228,7 +229,7 @@ int runSheet(const std::string& methodName,
     DiscardingSink discarded;
     ByteSink& out = *output == "-" ? console.out : discarded;
     if (!out.write(calculationSheetHtml(sheet)) || !out.flush()) {
-      return fail("无法写入标准输出", kFailed);
+      return fail(standardOutputFailure(out.errorNumber()), kFailed);
     }
     return kComputed;
   }
