@@ -174,9 +174,15 @@ bool ReplacingFile::open(const std::string& path, std::string& error) {
     }
     mode = st.st_mode & 07777;
   } else {
+#ifdef __EMSCRIPTEN__
+    // Emscripten's libc keeps a umask of its own (0777), not the process's:
+    // the new file keeps the permissions mkstemp gave it there.
+    mode = 0;
+#else
     const mode_t mask = ::umask(0);
     ::umask(mask);
     mode = 0666 & ~mask;
+#endif
   }
 
   std::string temporary = target_ + ".XXXXXX";
@@ -198,7 +204,7 @@ bool ReplacingFile::open(const std::string& path, std::string& error) {
     return false;
   }
   // mkstemp makes the file private; the result gets the target's mode.
-  ::fchmod(fd, mode);
+  if (mode != 0) ::fchmod(fd, mode);
   file_ = ::fdopen(fd, "wb");
   if (file_ == nullptr) {
     ::close(fd);
