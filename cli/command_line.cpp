@@ -350,7 +350,7 @@ int runBatch(const Options& options, Console& console) {
   if (!headerRecord) {
     return fileError(reader.error().empty() ? "文件没有表头行" : reader.error());
   }
-  std::vector<std::string> header = headerRecord->fields;
+  std::vector<std::string> header = std::move(headerRecord->fields);
   const std::size_t fieldsRead = header.size();
   int sweepColumn = -1;
   if (sweep) {

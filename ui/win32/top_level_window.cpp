@@ -155,6 +155,8 @@ bool createTopLevelWindow(Win32Window& window, const WindowDefinition& definitio
       continue;
     }
     if (control.kind == ControlKind::EditBox) {
+      // No length limit: the EDIT control's default stops at 32 767 characters.
+      SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
       setAccessibleName(child, accessibleNameOf(definition, control));
       if (control.font.face == FontFace::RunningHand) {
         useCarriedFace(child, fontOf(control.font),

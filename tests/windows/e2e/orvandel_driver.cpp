@@ -10,6 +10,7 @@
 // (screenshots.cpp); the input and reading helpers are in driving.cpp.
 // Usage: orvandel_driver PROGRAM [SCREENSHOT_DIR]
 //        orvandel_driver --fatal-error PROBE [SCREENSHOT_DIR]
+//        orvandel_driver --long-paste PROGRAM [SCREENSHOT_DIR]   (long_pastes.h alone)
 #include <windows.h>
 #include <objbase.h>
 
@@ -18,6 +19,7 @@
 #include <string_view>
 
 #include "tests/windows/e2e/driving.h"
+#include "tests/windows/e2e/long_pastes.h"
 #include "tests/windows/e2e/screenshots.h"
 #include "tests/windows/e2e/worked_examples.h"
 #include "ui/model/window_definition.h"
@@ -58,7 +60,7 @@ int runFatalError(const std::wstring& probe) {
   return failures == 0 ? 0 : 1;
 }
 
-int run(const std::wstring& program) {
+int run(const std::wstring& program, bool longPastesOnly) {
   PROCESS_INFORMATION process{};
   if (!start(program, process)) return 1;
   const WindowDefinition& mainDefinition = windowDefinition(WindowKey::MainWindow);
@@ -67,7 +69,11 @@ int run(const std::wstring& program) {
           return (main = findWindow(mainDefinition)) != nullptr && IsWindowVisible(main);
         }),
         "the main window shows");
-  if (main) {
+  if (main && longPastesOnly) {
+    checkLongPastes(main);
+    SetForegroundWindow(main);
+    press(VK_ESCAPE);
+  } else if (main) {
     checkPlacement(main, mainDefinition);
     screenshot(main, "MainWindow");
     runWorkedExamples(main);
@@ -94,11 +100,13 @@ int run(const std::wstring& program) {
 int wmain(int argc, wchar_t** argv) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   const bool fatal = argc > 1 && std::wstring_view(argv[1]) == L"--fatal-error";
-  const int first = fatal ? 2 : 1;
+  const bool longPastes = argc > 1 && std::wstring_view(argv[1]) == L"--long-paste";
+  const int first = fatal || longPastes ? 2 : 1;
   if (argc < first + 1) {
-    std::printf("usage: orvandel_driver [--fatal-error] PROGRAM [SCREENSHOT_DIR]\n");
+    std::printf("usage: orvandel_driver [--fatal-error | --long-paste] PROGRAM [SCREENSHOT_DIR]\n");
     return 2;
   }
   if (argc > first + 1) orvandel::e2e::screenshotDir = argv[first + 1];
-  return fatal ? orvandel::e2e::runFatalError(argv[first]) : orvandel::e2e::run(argv[first]);
+  return fatal ? orvandel::e2e::runFatalError(argv[first])
+               : orvandel::e2e::run(argv[first], longPastes);
 }
