@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "cli/command_line.h"
+#include "cli/error_causes.h"
 #include "cli/platform_files.h"
 #include "cli/range_checks.h"
 #include "cli/row_plan.h"
@@ -223,6 +224,14 @@ int runSheet(const std::string& methodName,
       console.err.flush();
       return kMessageShown;
     case CaseStatus::Computed: break;
+  }
+  if (*output == "-" || isDiscardingPath(*output)) {
+    DiscardingSink discarded;
+    ByteSink& out = *output == "-" ? console.out : discarded;
+    if (!out.write(calculationSheetHtml(sheet)) || !out.flush()) {
+      return fail(standardOutputFailure(out.errorNumber()), kFailed);
+    }
+    return kComputed;
   }
   ReplacingFile file;
   std::string error;

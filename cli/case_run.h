@@ -12,6 +12,7 @@
 #include "cli/case_window_system.h"
 #include "cli/methods.h"
 #include "cli/range_checks.h"
+#include "core/formulas/formula_steps.h"
 
 namespace orvandel::cli {
 
@@ -26,8 +27,9 @@ struct CaseOutcome {
   std::vector<std::string> outputs;  // one per output of the method; empty unless computed
   std::vector<const RangeCheck*> checks;
   std::optional<ShownMessage> message;
-  int badInput = -1;  // the input that is not a number
-  single deltaZ = 0;  // the single ΔZ behind outputs[0] (for hydraulics the window's)
+  int badInput = -1;   // the input that is not a number
+  single deltaZ = 0;   // the single ΔZ behind outputs[0] (for hydraulics the window's)
+  FormulaSteps steps;  // of the handler's evaluation; empty unless computed
 };
 
 // A value per input of the method, in its input order: absent (the box keeps
@@ -36,6 +38,14 @@ struct CaseOutcome {
 // handler runs its own steps.
 CaseOutcome runCase(const MethodDefinition& method,
                     std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui);
+// The same into `outcome`, whose storage is kept from one row to the next.
+void runCase(const MethodDefinition& method,
+             std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui,
+             CaseOutcome& outcome);
+
+// A result that is not there (the equation has no root), written without
+// a unit.
+inline constexpr std::string_view kNoValue = "无";
 
 // The text of a result as every box shows it.
 std::string resultText(double value);

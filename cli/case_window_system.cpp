@@ -23,6 +23,7 @@ CaseWindowSystem::~CaseWindowSystem() { destroyAll(); }
 void CaseWindowSystem::openCase(WindowKey key) {
   for (WindowKey open : openWindows()) requestClose(open);
   message_.reset();
+  steps_.clear();
   openWindow(key);
 }
 

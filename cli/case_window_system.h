@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/formulas/formula_steps.h"
 #include "ui/binding/bound_window_system.h"
 
 namespace orvandel::cli {
@@ -27,8 +28,12 @@ class CaseWindowSystem final : public BoundWindowSystem {
   ~CaseWindowSystem() override;
 
   // Closes the case before, builds the window afresh from its definition,
-  // every box at its initial text, and forgets any message.
+  // every box at its initial text, and forgets any message and any steps.
   void openCase(WindowKey key);
+
+  // The steps of the formula that the last click evaluated.
+  FormulaSteps* formulaSteps() override { return &steps_; }
+  const FormulaSteps& steps() const { return steps_; }
 
   // The open window's box text as it stands, without the copy readText makes.
   const std::string& text(std::string_view control) const;
@@ -62,6 +67,7 @@ class CaseWindowSystem final : public BoundWindowSystem {
   struct CaseWindow;
   std::optional<ShownMessage> message_;
   std::optional<std::string> fatal_;
+  FormulaSteps steps_;
 };
 
 }  // namespace orvandel::cli

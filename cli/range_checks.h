@@ -20,10 +20,16 @@ struct RangeCheck {
 // Every check, in the order they are reported.
 std::span<const RangeCheck> allRangeChecks();
 
+// The checks a method can report, in the same order.
+std::vector<RangeCheck> rangeChecksOf(MethodId method);
+
 // The checks that warn for these inputs (the parsed doubles, in the method's
 // input order) and the single ΔZ of the calculation. A check is skipped when
 // one of its values is not finite.
 std::vector<const RangeCheck*> rangeWarnings(MethodId method, std::span<const double> inputs,
                                              single deltaZ);
+// The same into `out`, emptied first.
+void rangeWarnings(MethodId method, std::span<const double> inputs, single deltaZ,
+                   std::vector<const RangeCheck*>& out);
 
 }  // namespace orvandel::cli

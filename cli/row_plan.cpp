@@ -30,12 +30,22 @@ std::string windowMessageText(const ShownMessage& message) {
 
 }  // namespace
 
+std::string_view trimmedName(std::string_view name) {
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+void appendCheckCodes(const CaseOutcome& outcome, std::string& codes) {
+  for (std::size_t k = 0; k < outcome.checks.size(); ++k) {
+    if (k > 0) codes += ';';
+    codes += outcome.checks[k]->code;
+  }
+}
+
 std::string checkCodes(const CaseOutcome& outcome) {
   std::string codes;
-  for (const RangeCheck* check : outcome.checks) {
-    if (!codes.empty()) codes += ';';
-    codes += check->code;
-  }
+  appendCheckCodes(outcome, codes);
   return codes;
 }
 
@@ -47,7 +57,8 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
                                      const MethodDefinition* fixed, std::string& error) {
   RowPlan plan;
   plan.mode_ = mode;
-  plan.header_.assign(header.begin(), header.end());
+  for (const std::string& name : header) plan.header_.emplace_back(trimmedName(name));
+  header = plan.header_;
   plan.methodColumn_ = columnOf(header, kMethodColumn);
   // A name that feeds the calculation must be unambiguous; other columns,
   // outputs of an earlier run among them, are copied whatever their names.
@@ -99,6 +110,16 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
   }
   for (Slot& slot : plan.slots_) {
     if (!slot.missing.empty()) continue;
+    for (std::size_t k = 0; k < slot.inputColumn.size(); ++k) {
+      const InputDefinition& input = slot.method->inputs[k];
+      if (slot.inputColumn[k] >= 0 || !initialText(*slot.method, input)) continue;
+      slot.defaultCells.emplace_back(static_cast<int>(k),
+                                     addColumn(plan.outputs_, std::string(input.option)));
+    }
+  }
+  plan.defaultCount_ = plan.outputs_.size();
+  for (Slot& slot : plan.slots_) {
+    if (!slot.missing.empty()) continue;
     const std::string prefix =
         mode == MethodMode::All ? std::string(slot.method->name) + "." : std::string();
     for (const OutputDefinition& output : slot.method->outputs) {
@@ -121,19 +142,44 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
       slot.messageCell = message;
     }
   }
+  plan.inPlace_.assign(header.size(), -1);
+  for (std::size_t cell = 0; cell < plan.outputs_.size(); ++cell) {
+    bool inPlace = false;
+    for (std::size_t k = 0; k < header.size(); ++k) {
+      if (header[k] != plan.outputs_[cell]) continue;
+      plan.inPlace_[k] = static_cast<int>(cell);
+      inPlace = true;
+    }
+    if (inPlace) {
+      plan.replaced_.push_back(plan.outputs_[cell]);
+    } else {
+      plan.added_.push_back(static_cast<int>(cell));
+    }
+  }
   return plan;
 }
 
 void RowPlan::runSlot(const Slot& slot, std::span<const std::string> fields, CaseWindowSystem& ui,
                       RowResult& result) const {
-  MethodRun& run = result.runs.emplace_back();
+  if (result.spare.empty()) {
+    result.runs.emplace_back();
+  } else {
+    result.runs.push_back(std::move(result.spare.back()));
+    result.spare.pop_back();
+  }
+  MethodRun& run = result.runs.back();
   run.method = slot.method;
+  run.values.clear();
+  run.message.clear();
   for (int column : slot.inputColumn) {
     run.values.push_back(column >= 0 ? std::optional<std::string_view>(fields[column])
                                      : std::nullopt);
   }
-  run.outcome = runCase(*slot.method, run.values, ui);
+  runCase(*slot.method, run.values, ui, run.outcome);
   const CaseOutcome& outcome = run.outcome;
+  for (const auto& [input, cell] : slot.defaultCells) {
+    result.cells[cell] = initialText(*slot.method, slot.method->inputs[input]).value_or("");
+  }
   switch (outcome.status) {
     case CaseStatus::NotANumber: {
       const int column = slot.inputColumn[outcome.badInput];
@@ -149,7 +195,7 @@ void RowPlan::runSlot(const Slot& slot, std::span<const std::string> fields, Cas
       for (std::size_t k = 0; k < outcome.outputs.size(); ++k) {
         result.cells[slot.outputCell[k]] = outcome.outputs[k];
       }
-      result.cells[slot.checksCell] = checkCodes(outcome);
+      appendCheckCodes(outcome, result.cells[slot.checksCell]);
       break;
   }
   result.cells[slot.messageCell] = run.message;
@@ -157,12 +203,15 @@ void RowPlan::runSlot(const Slot& slot, std::span<const std::string> fields, Cas
 
 void RowPlan::run(std::span<const std::string> fields, CaseWindowSystem& ui,
                   RowResult& result) const {
+  for (MethodRun& done : result.runs) result.spare.push_back(std::move(done));
   result.runs.clear();
   result.notANumber = result.windowMessage = result.unknownMethod = false;
   result.fatal.clear();
   result.lowest.reset();
   result.highest.reset();
-  result.cells.assign(outputs_.size(), std::string());
+  // Emptied in place, so that each cell keeps its storage.
+  result.cells.resize(outputs_.size());
+  for (std::string& cell : result.cells) cell.clear();
   switch (mode_) {
     case MethodMode::Fixed: runSlot(slots_.front(), fields, ui, result); return;
     case MethodMode::PerRow: {

@@ -30,8 +30,9 @@ struct MethodRun {
 
 struct RowResult {
   std::vector<MethodRun> runs;
-  bool notANumber = false;     // some value is not wholly a number
-  bool windowMessage = false;  // some window showed a message
+  std::vector<MethodRun> spare;  // runs of earlier rows, kept for their storage
+  bool notANumber = false;       // some value is not wholly a number
+  bool windowMessage = false;    // some window showed a message
   bool unknownMethod = false;
   std::string fatal;                      // the header lacks an input of the row's method
   std::vector<std::string> cells;         // one per output column
@@ -44,9 +45,24 @@ class RowPlan {
   static std::optional<RowPlan> make(std::span<const std::string> header, MethodMode mode,
                                      const MethodDefinition* fixed, std::string& error);
 
-  // The columns added after the columns as read.
+  // The output columns of a row, one per cell of RowResult::cells: first
+  // the defaults a method takes for an absent input (α, ξ, η), under the
+  // input's own name, so that a second run reads them as inputs; then the
+  // results.
   const std::vector<std::string>& outputColumns() const { return outputs_; }
+  // The columns as read, their names trimmed of spaces.
   std::span<const std::string> header() const { return header_; }
+  // How many of the first output columns are defaults (see outputColumns).
+  std::size_t defaultCount() const { return defaultCount_; }
+
+  // Where the cells go when a row is written after its fields: a column of
+  // the input that has an output's name holds that output in its place
+  // (every such column, should the name repeat); the other outputs follow
+  // the input's columns in order.
+  std::span<const int> cellInPlace() const { return inPlace_; }  // per input column, or -1
+  std::span<const int> addedCells() const { return added_; }
+  // The names of the input's columns that the outputs replace, once each.
+  const std::vector<std::string>& replacedColumns() const { return replaced_; }
   MethodMode mode() const { return mode_; }
 
   // Runs one row of fields, as many as the header has.
@@ -60,6 +76,9 @@ class RowPlan {
     const MethodDefinition* method = nullptr;
     std::vector<int> inputColumn;  // -1: absent, the box keeps its initial text
     std::string missing;           // an input that has neither column nor initial text
+    // An absent input's initial text, recorded as the value used: the input
+    // and the output cell under the input's own name.
+    std::vector<std::pair<int, int>> defaultCells;
     std::vector<int> outputCell;
     int checksCell = -1, messageCell = -1;
   };
@@ -72,10 +91,18 @@ class RowPlan {
   int methodColumn_ = -1;
   std::vector<Slot> slots_;
   std::vector<std::string> outputs_;
+  std::vector<int> inPlace_, added_;
+  std::size_t defaultCount_ = 0;
+  std::vector<std::string> replaced_;
   int lowestCell_ = -1, highestCell_ = -1, spreadCell_ = -1;
 };
 
+// A header name without the spaces at either end.
+std::string_view trimmedName(std::string_view name);
+
 // The codes of the checks joined by ";".
 std::string checkCodes(const CaseOutcome& outcome);
+// The same into `codes`.
+void appendCheckCodes(const CaseOutcome& outcome, std::string& codes);
 
 }  // namespace orvandel::cli

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/formulas/formula_steps.h"
 #include "core/ieee_arithmetic.h"
 
 namespace orvandel {
@@ -17,7 +18,8 @@ struct LiFujunResult {
 inline constexpr single kLiFujunK = 0.9f;
 
 // Vm = Q / Aj, V0m = Q / A0m, R = Vm / V0m,
-// ΔZ = 1.82 / √(R − 1) · (K·Vm² − V0m²) / 2g.
-LiFujunResult liFujunRise(single Q, single Aj, single A0m);
+// ΔZ = 1.82 / √(R − 1) · (K·Vm² − V0m²) / 2g. With `steps`, each stored
+// value is reported there as well.
+LiFujunResult liFujunRise(single Q, single Aj, single A0m, FormulaSteps* steps = nullptr);
 
 }  // namespace orvandel

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"hydraulics_defaults",
              {"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "90"},
              0,
-             "hydraulics,100,2,3,90,0.16,1,0.184,,\n",
+             "hydraulics,100,2,3,90,1.1,0.85,0.16,1,0.184,,\n",
              ""},
         Case{"hydraulics_two_passes",
              {"hydraulics", "--alpha", "1.1", "--xi", "0.85", "--B", "100", "--V", "0.5", "--h",
@@ -57,17 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"hydraulics_infinite",
              {"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "0"},
              0,
-             "hydraulics,100,2,3,0,1.#INF,1,none,,\n",
+             "hydraulics,100,2,3,0,1.1,0.85,1.#INF,1,无,width-not-positive;dz-not-finite,\n",
              ""},
         Case{"overflow_is_computed",
              {"daubuisson", "--Vm", "1e400", "--V", "2"},
              0,
-             "daubuisson,1e400,2,1.#INF,,\n",
+             "daubuisson,1e400,2,0.05,1.#INF,dz-not-finite,\n",
              ""},
         Case{"equals_form_and_minus_value",
              {"daubuisson", "--Vm=3", "--V", "-1"},
              0,
-             "daubuisson,3,-1,0.4,,\n",
+             "daubuisson,3,-1,0.05,0.4,velocity-not-positive,\n",
              ""},
         Case{"full_width_value",
              {"li-fujun", "--Q", "１５００", "--Aj", "300", "--A0m", "450"},
@@ -82,12 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"cao_ruizhang_nan",
              {"cao-ruizhang", "--Qp", "1500", "--Aj", "0", "--D50", "2", "--A0m", "450"},
              0,
-             "cao-ruizhang,1500,0,2,450,-1.#IND,0,0.922,1.#INF,3.075,450,ratio-high,\n",
+             "cao-ruizhang,1500,0,2,450,-1.#IND,0,0.922,1.#INF,3.075,450,area-not-positive;ratio-"
+             "high;dz-not-finite,\n",
              ""},
         Case{"empty_value_warns",
              {"hydraulics", "--alpha", "", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "90"},
              1,
-             "hydraulics,,100,2,3,90,,,,," + kWarning + "\n",
+             "hydraulics,,100,2,3,90,0.85,,,,," + kWarning + "\n",
              kWarning + "\n"},
         Case{"area_error",
              {"li-fujun", "--Q", "1500", "--Aj", "300", "--A0m", "300.00000001"},
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"velocity_error",
              {"daubuisson", "--Vm", "2", "--V", "2"},
              1,
-             "daubuisson,2,2,,," + kVelocityError + "\n",
+             "daubuisson,2,2,0.05,,," + kVelocityError + "\n",
              kVelocityError + "\n"},
         // Every value is tested for being a number before the window's empty test.
         Case{"number_test_before_empty_test",
@@ -174,15 +175,30 @@ TEST(OneCaseFormats, TextNamesEachOutputWithItsUnit) {
             "  negative-dz：ΔZ 为负值\n");
 }
 
-TEST(OneCaseFormats, JsonKeepsTextsAsStrings) {
+TEST(OneCaseFormats, JsonNumbersAreNumbersAndTheWindowsTextStandsBesideTheOthers) {
   const auto run = runCli(
       {"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "0", "--format", "json"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(
       run.out,
       "{\"method\":\"hydraulics\",\"inputs\":{\"B\":\"100\",\"V\":\"2\",\"h\":\"3\","
-      "\"sum-b\":\"0\"},\"outputs\":{\"dZ\":\"1.#INF\",\"passes\":\"1\",\"dZ_root\":\"none\"},"
-      "\"checks\":[],\"message\":null}\n");
+      "\"sum-b\":\"0\",\"alpha\":\"1.1\",\"xi\":\"0.85\"},\"outputs\":{\"dZ\":null,"
+      "\"dZ_text\":\"1.#INF\",\"passes\":1,\"dZ_root\":null,\"dZ_root_text\":\"无\"},"
+      "\"checks\":[{\"code\":\"width-not-positive\",\"text\":\"B 或 ∑b 不大于 0：宽度必须为正\"},"
+      "{\"code\":\"dz-not-finite\",\"text\":\"ΔZ 不是有限数（1.#INF、-1.#INF 或 -1.#IND）："
+      "这组输入算不出壅水高度\"}],\"message\":null}\n");
+  const auto li =
+      runCli({"li-fujun", "--Q", "1500", "--Aj", "1e-10", "--A0m", "450", "--format", "json"});
+  EXPECT_NE(li.out.find("\"outputs\":{\"dZ\":8.85505268398e+018,\"R\":4500000079872,"),
+            std::string::npos)
+      << li.out;
+  // Side by side, an object per method.
+  const auto all = runCli(
+      {"all", "--Q", "1500", "--Aj", "300", "--A0m", "450", "--D50", "2", "--format", "json"});
+  EXPECT_NE(all.out.find("\"outputs\":{\"cao-ruizhang\":{\"dZ\":1.704,"), std::string::npos)
+      << all.out;
+  EXPECT_NE(all.out.find("\"li-fujun\":{\"dZ\":1.494,"), std::string::npos);
+  EXPECT_TRUE(all.out.ends_with("\"dZ_min\":1.494,\"dZ_max\":1.704,\"dZ_spread\":0.21}\n"));
 }
 
 TEST(OneCaseFormats, JsonCarriesTheMessageAndTheChecksInChinese) {
@@ -190,13 +206,59 @@ TEST(OneCaseFormats, JsonCarriesTheMessageAndTheChecksInChinese) {
   EXPECT_EQ(message.status, 1);
   EXPECT_EQ(
       message.out,
-      "{\"method\":\"daubuisson\",\"inputs\":{\"Vm\":\"\",\"V\":\"2\"},\"outputs\":{},"
+      "{\"method\":\"daubuisson\",\"inputs\":{\"Vm\":\"\",\"V\":\"2\",\"eta\":\"0.05\"},"
+      "\"outputs\":{},"
       "\"checks\":[],\"message\":\"警告！！！: 参数不能为空，请将参数输入完整再点击计算\"}\n");
   const auto checks =
       runCli({"daubuisson", "--eta", "0.06", "--Vm", "2.5", "--V", "2", "--format", "json"});
   EXPECT_NE(checks.out.find("\"checks\":[{\"code\":\"eta-table\",\"text\":\"η 不是表中的取值"),
             std::string::npos)
       << checks.out;
+}
+
+TEST(OneCaseFormats, ExcelIsCsvWithAMarkAndCrLfForOneCaseAndASweep) {
+  const auto one = runCli({"daubuisson", "--Vm", "2.5", "--V", "2", "--excel"});
+  EXPECT_EQ(one.status, 0);
+  EXPECT_EQ(one.out,
+            "\xEF\xBB\xBFmethod,Vm,V,eta,dZ,checks,message\r\ndaubuisson,2.5,2,0.05,0.113,,\r\n");
+  const auto sweep =
+      runCli({"daubuisson", "--Vm", "2.5", "--vary", "V=1:2:1", "--format", "csv", "--excel"});
+  EXPECT_EQ(sweep.status, 0);
+  EXPECT_EQ(sweep.out,
+            "\xEF\xBB\xBFmethod,Vm,V,eta,dZ,checks,message\r\ndaubuisson,2.5,1,0.05,0.263,,\r\n"
+            "daubuisson,2.5,2,0.05,0.113,,\r\n");
+  EXPECT_EQ(runCli({"daubuisson", "--Vm", "2.5", "--V", "2", "--excel", "--format", "json"}).status,
+            2);
+}
+
+TEST(CommandLineWords, MethodHelpDoubleDashAndExtraWords) {
+  const auto help = runCli({"cao-ruizhang", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("用法：\n  orvandel-cli cao-ruizhang ")) << help.out;
+  for (const char* part : {"--Qp", "--D50", "Kp", "d50-range", "flow-not-positive"}) {
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  }
+  EXPECT_EQ(help.out.find("--sum-b"), std::string::npos);
+  // -- ends the options; the words after --help or --version are extra.
+  const auto dashes = runCli({"daubuisson", "--Vm", "2.5", "--V", "2", "--", "--format", "csv"});
+  EXPECT_EQ(dashes.status, 2);
+  EXPECT_EQ(dashes.err, "orvandel-cli: 多余的参数：--format（用 --help 查看用法）\n");
+  EXPECT_EQ(runCli({"daubuisson", "--Vm", "2.5", "--V", "2", "--"}).status, 0);
+  EXPECT_EQ(runCli({"batch", "--", "-", "--method", "daubuisson"}, "Vm,V\n2.5,2\n").out,
+            "Vm,V,eta,dZ,checks,message\n2.5,2,0.05,0.113,,\n");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--version", "extra"},
+                                               {"--help", "x"},
+                                               {"li-fujun", "--help", "x"}}) {
+    const auto run = runCli(args);
+    EXPECT_EQ(run.status, 2) << args[0];
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST(OneCaseFormats, AValueThatIsNotThereIsWrittenWuWithoutAUnit) {
+  const auto run = runCli({"hydraulics", "--B", "100", "--V", "2", "--h", "0", "--sum-b", "90"});
+  EXPECT_NE(run.out.find("ΔZ 最大壅水高度（方程收敛解）：无\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("none"), std::string::npos);
 }
 
 TEST(OneCaseFormats, UnknownFormatIsAUsageError) {

@@ -13,12 +13,12 @@ TEST(Sweep, GivesStepsPlusOneRowsWithTheShortestTexts) {
   const auto run = runCli({"daubuisson", "--V", "2", "--vary", "Vm=2.1:2.5:4", "--format", "csv"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
-            "method,Vm,V,dZ,checks,message\n"
-            "daubuisson,2.1,2,0.02,,\n"
-            "daubuisson,2.2,2,0.042,,\n"
-            "daubuisson,2.3,2,0.064,,\n"
-            "daubuisson,2.4,2,0.088,,\n"
-            "daubuisson,2.5,2,0.113,,\n");
+            "method,Vm,V,eta,dZ,checks,message\n"
+            "daubuisson,2.1,2,0.05,0.02,,\n"
+            "daubuisson,2.2,2,0.05,0.042,,\n"
+            "daubuisson,2.3,2,0.05,0.064,,\n"
+            "daubuisson,2.4,2,0.05,0.088,,\n"
+            "daubuisson,2.5,2,0.05,0.113,,\n");
 }
 
 TEST(Sweep, ARowWithAMessageMakesStatusOneAndTheOthersAreComputed) {
@@ -110,14 +110,15 @@ TEST(SideBySide, RunsOnlyTheMethodsWhoseInputsTheRowHas) {
   };
   // Qp is given, so Q does not stand for it; no hydraulics without its inputs.
   EXPECT_EQ(row(1),
-            "a,1500,300,450,1400,2,,,,,,,,,,,,,,1.484,2.828,0.922,4.305,2.87,450,,,"
+            "a,1500,300,450,1400,2,,,,,,,,,,,,,,,,,1.484,2.828,0.922,4.305,2.87,450,,,"
             "1.494,1.5,0.9,5,3.333,450,,,1.484,1.494,0.01");
-  // V is one column for both methods that take it.
+  // V is one column for both methods that take it; the defaults used by
+  // hydraulics (α, ξ) and daubuisson (η) are recorded under their own names.
   EXPECT_EQ(row(2),
-            "b,,,,,,2.5,2,100,3,90,0.16,1,0.184,,,0.113,,,,,,,,,,,,,,,,,,,"
+            "b,,,,,,2.5,2,100,3,90,1.1,0.85,0.05,0.16,1,0.184,,,0.113,,,,,,,,,,,,,,,,,,,"
             "0.113,0.16,0.047");
   EXPECT_EQ(row(3),
-            "c,1500,300,300,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,"
+            "c,1500,300,300,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,"
             "错误！: 无桥天然断面过流面积必定大于有桥时的过流面积,,,");
 }
 

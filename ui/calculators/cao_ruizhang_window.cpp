@@ -51,8 +51,8 @@ void onCalculateClicked(WindowOperations& ui) {
   const auto& [qpText, ajText, d50Text, a0mText] = *texts;
   if (!checkAreasOrShowError(ui, kKey, a0mText, ajText)) return;
   const single a0m = inputSingle(a0mText);
-  const CaoRuizhangResult result =
-      caoRuizhangRise(inputSingle(qpText), inputSingle(ajText), inputSingle(d50Text), a0m);
+  const CaoRuizhangResult result = caoRuizhangRise(inputSingle(qpText), inputSingle(ajText),
+                                                   inputSingle(d50Text), a0m, ui.formulaSteps());
   // A0m is rewritten with its rounded value, so the next click reads that.
   writeResults(ui, kKey, kOutputBoxes,
                {result.K, result.Kp, result.Vm, result.V0m, result.deltaZ, a0m});

@@ -44,8 +44,8 @@ void onCalculateClicked(WindowOperations& ui) {
     ui.showMessage(kVelocityError, kVelocityErrorTitle, kKey);
     return;
   }
-  const single deltaZ =
-      daubuissonRise(inputSingle(etaText), inputSingle(vmText), inputSingle(vText));
+  const single deltaZ = daubuissonRise(inputSingle(etaText), inputSingle(vmText),
+                                       inputSingle(vText), ui.formulaSteps());
   writeResults(ui, kKey, kOutputBoxes, {deltaZ});
 }
 

@@ -54,9 +54,9 @@ void onCalculateClicked(WindowOperations& ui) {
   const auto texts = readRequiredBoxes(ui, kKey, kInputBoxes);
   if (!texts) return;
   const auto& [alphaText, xiText, bText, vText, hText, sumBText, gText] = *texts;
-  const single deltaZ =
-      hydraulicsRise(inputSingle(alphaText), inputSingle(xiText), inputSingle(bText),
-                     inputSingle(vText), inputSingle(hText), inputSingle(sumBText));
+  const single deltaZ = hydraulicsRise(inputSingle(alphaText), inputSingle(xiText),
+                                       inputSingle(bText), inputSingle(vText), inputSingle(hText),
+                                       inputSingle(sumBText), ui.formulaSteps());
   writeResults(ui, kKey, kOutputBoxes, {deltaZ});
 }
 

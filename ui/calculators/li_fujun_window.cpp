@@ -50,7 +50,8 @@ void onCalculateClicked(WindowOperations& ui) {
   const auto& [qText, ajText, a0mText] = *texts;
   if (!checkAreasOrShowError(ui, kKey, a0mText, ajText)) return;
   const single a0m = inputSingle(a0mText);
-  const LiFujunResult result = liFujunRise(inputSingle(qText), inputSingle(ajText), a0m);
+  const LiFujunResult result =
+      liFujunRise(inputSingle(qText), inputSingle(ajText), a0m, ui.formulaSteps());
   writeResults(ui, kKey, kOutputBoxes,
                {result.R, result.K, result.Vm, result.V0m, result.deltaZ, a0m});
 }

@@ -10,6 +10,8 @@
 
 namespace orvandel {
 
+class FormulaSteps;
+
 class WindowOperations {
  public:
   virtual ~WindowOperations() = default;
@@ -34,6 +36,10 @@ class WindowOperations {
   // A modal box with the text, the title and one OK button, owned by `owner`
   // while that window is open; returns when it has been dismissed.
   virtual void showMessage(std::string_view text, std::string_view title, WindowKey owner) = 0;
+
+  // Where a click reports the steps of its formula, for a window system
+  // that keeps them; none by default. Reporting changes no result.
+  virtual FormulaSteps* formulaSteps() { return nullptr; }
 
   static constexpr std::string_view kDefaultMessageTitle = "信息：";
 };
