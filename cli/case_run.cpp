@@ -10,16 +10,13 @@
 
 namespace orvandel::cli {
 
-namespace {
-
-constexpr std::size_t kMostInputs = 6;
-
-}  // namespace
+namespace {}  // namespace
 
 std::string resultText(double value) { return formatDouble(roundToDecimals(value, 3)); }
 
 CaseOutcome runCase(const MethodDefinition& method,
-                    std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui) {
+                    std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui,
+                    Adopt adopt) {
   CaseOutcome outcome;
   for (std::size_t k = 0; k < method.inputs.size(); ++k) {
     const auto& value = values[k];
@@ -54,20 +51,30 @@ CaseOutcome runCase(const MethodDefinition& method,
   const std::uint64_t passes = outcome.steps.passes();
   const std::span<const FormulaStep> steps = outcome.steps.steps();
   outcome.deltaZ = steps.empty() ? single(0) : toSingle(steps.back().value);
+  if (method.id == MethodId::Hydraulics) {
+    outcome.root =
+        hydraulicsRoot(singles[0], singles[1], singles[2], singles[3], singles[4], singles[5]);
+    outcome.adoptedRoot = adopt == Adopt::Root && outcome.root.has_value();
+  }
   outcome.outputs.reserve(method.outputs.size());
   for (const OutputDefinition& output : method.outputs) {
     if (!output.box.empty()) {
       outcome.outputs.push_back(ui.text(output.box));
     } else if (output.column == kPassesColumn) {
       outcome.outputs.push_back(std::to_string(passes));
+    } else if (output.column == kRootColumn) {
+      outcome.outputs.push_back(outcome.root ? resultText(*outcome.root) : "none");
+    } else if (output.column == kAdoptedColumn) {
+      outcome.outputs.push_back(resultText(outcome.adopted()));
     } else {
-      const auto root =
-          hydraulicsRoot(singles[0], singles[1], singles[2], singles[3], singles[4], singles[5]);
-      outcome.outputs.push_back(root ? resultText(*root) : "none");
+      outcome.outputs.emplace_back(outcome.adoptedRoot ? "root" : "window");
     }
   }
   outcome.checks =
       rangeWarnings(method.id, std::span(parsed.data(), method.inputs.size()), outcome.deltaZ);
+  if (method.id == MethodId::Hydraulics && adopt == Adopt::Root && !outcome.root) {
+    outcome.checks.push_back(&noRootWarning());
+  }
   return outcome;
 }
 

@@ -35,4 +35,16 @@ class ReplacingFile {
   std::unique_ptr<FileSink> sink_;
 };
 
+// The whole of `bytes` as the file at `path`, replacing it only when every
+// byte is written.
+inline bool writeWholeFile(const std::string& path, std::string_view bytes, std::string& error) {
+  ReplacingFile file;
+  if (!file.open(path, error)) return false;
+  if (!file.sink().write(bytes) || !file.commit(error)) {
+    if (error.empty()) error = "无法写入 " + path;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace orvandel::cli

@@ -46,18 +46,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"hydraulics_defaults",
              {"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "90"},
              0,
-             "hydraulics,100,2,3,90,0.16,1,0.184,,\n",
+             "hydraulics,100,2,3,90,0.16,1,0.184,0.184,root,,\n",
              ""},
         Case{"hydraulics_two_passes",
              {"hydraulics", "--alpha", "1.1", "--xi", "0.85", "--B", "100", "--V", "0.5", "--h",
               "2", "--sum-b", "100"},
              0,
-             "hydraulics,1.1,0.85,100,0.5,2,100,0.006,2,0.005,sumb-not-below-b,\n",
+             "hydraulics,1.1,0.85,100,0.5,2,100,0.006,2,0.005,0.005,root,sumb-not-below-b,\n",
              ""},
         Case{"hydraulics_infinite",
              {"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "0"},
              0,
-             "hydraulics,100,2,3,0,1.#INF,1,none,,\n",
+             "hydraulics,100,2,3,0,1.#INF,1,none,1.#INF,window,no-root,\n",
              ""},
         Case{"overflow_is_computed",
              {"daubuisson", "--Vm", "1e400", "--V", "2"},
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"empty_value_warns",
              {"hydraulics", "--alpha", "", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "90"},
              1,
-             "hydraulics,,100,2,3,90,,,,," + kWarning + "\n",
+             "hydraulics,,100,2,3,90,,,,,,," + kWarning + "\n",
              kWarning + "\n"},
         Case{"area_error",
              {"li-fujun", "--Q", "1500", "--Aj", "300", "--A0m", "300.00000001"},
@@ -119,17 +119,17 @@ INSTANTIATE_TEST_SUITE_P(
              {"daubuisson", "--Vm", "2"},
              2,
              "",
-             "orvandel-cli: daubuisson 缺少选项 --V（用 --help 查看用法）\n"},
+             "orvandel-cli: daubuisson 缺少选项 --V（或 --Q 与 --A0m）（用 --help 查看用法）\n"},
         Case{"unknown_method",
              {"daubisson", "--Vm", "2"},
              2,
              "",
              "orvandel-cli: 未知的计算方法或命令：daubisson（用 --help 查看用法）\n"},
         Case{"no_abbreviation",
-             {"cao-ruizhang", "--Q", "1", "--Aj", "1", "--D50", "1", "--A0m", "2"},
+             {"cao-ruizhang", "--Qp", "1", "--Aj", "1", "--D5", "1", "--A0m", "2"},
              2,
              "",
-             "orvandel-cli: 未知的选项：--Q（用 --help 查看用法）\n"},
+             "orvandel-cli: 未知的选项：--D5（用 --help 查看用法）\n"},
         Case{"case_sensitive",
              {"hydraulics", "--b", "100"},
              2,
@@ -178,11 +178,11 @@ TEST(OneCaseFormats, JsonKeepsTextsAsStrings) {
   const auto run = runCli(
       {"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "0", "--format", "json"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(
-      run.out,
-      "{\"method\":\"hydraulics\",\"inputs\":{\"B\":\"100\",\"V\":\"2\",\"h\":\"3\","
-      "\"sum-b\":\"0\"},\"outputs\":{\"dZ\":\"1.#INF\",\"passes\":\"1\",\"dZ_root\":\"none\"},"
-      "\"checks\":[],\"message\":null}\n");
+  EXPECT_EQ(run.out,
+            "{\"method\":\"hydraulics\",\"inputs\":{\"B\":\"100\",\"V\":\"2\",\"h\":\"3\","
+            "\"sum-b\":\"0\"},\"outputs\":{\"dZ\":\"1.#INF\",\"passes\":\"1\",\"dZ_root\":\"none\","
+            "\"dZ_adopted\":\"1.#INF\",\"adopted\":\"window\"},\"checks\":[{\"code\":\"no-root\","
+            "\"text\":\"方程没有收敛解：采用窗口试算值\"}],\"message\":null}\n");
 }
 
 TEST(OneCaseFormats, JsonCarriesTheMessageAndTheChecksInChinese) {
