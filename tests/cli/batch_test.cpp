@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              "method,Aj,A0m,Vm,V\nli-fujun,300,450,,\n",
              2,
-             "",
+             "method,Aj,A0m,Vm,V,dZ,checks,message\n",
              "orvandel-cli: 标准输入：第 2 行：表头缺少 li-fujun 的输入列 Q\n"},
         // One bridge: a row's method takes what it lacks from the crossing.
         Case{"row_method_with_derived_inputs",
