@@ -42,7 +42,7 @@ table.project td:nth-child(odd), table.signatures td:nth-child(odd) { width: 16%
 span.blank { display: inline-block; min-width: 30mm; }
 p.note, p.basis { margin: 3pt 0; }
 div.substituted { margin: 3pt 0; break-inside: avoid; }
-p.equation { margin: 1pt 0 1pt 8pt; font-family: "DejaVu Sans", "Noto Sans CJK SC", sans-serif; }
+p.equation { margin: 1pt 0 1pt 8pt; font-family: "Noto Sans CJK SC", "DejaVu Sans", sans-serif; }
 p.label { margin: 3pt 0 1pt; }
 div.warnings { border: 1.2pt solid #b00; padding: 3pt 6pt; margin: 4pt 0; break-inside: avoid; }
 div.warnings p { margin: 1pt 0; }

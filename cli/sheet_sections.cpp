@@ -275,6 +275,13 @@ std::string methodSection(const MethodRun& run, const RowReportFields& fields, A
                 tenDigits(parseNumber(inputText(run, 2)) * parseNumber(inputText(run, 4))) +
                 " m²）";
       }
+      // Where the quantities it came from were taken.
+      const auto& from = run.derivedBy[k]->from;
+      for (std::size_t j = 0; j < from.size() && !from[j].empty(); ++j) {
+        if (const std::string_view where = fields.sourceOf(from[j]); !where.empty()) {
+          note += "；" + std::string(from[j]) + "：" + std::string(where);
+        }
+      }
       source = source.empty() ? note : note + "；" + source;
     } else if (!run.values[k]) {
       source = source.empty() ? std::string("窗口初始值") : "窗口初始值；" + source;
