@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "cli/number_grammar.h"
 #include "cli/range_checks.h"
 #include "core/format_number.h"
 #include "core/formulas/stored_single.h"
@@ -333,7 +334,8 @@ std::string methodSection(const MethodRun& run, const RowReportFields& fields, A
       text = outcome.adoptedRoot ? "方程收敛解" : "窗口试算值";
     } else if (o.column == kRootColumn && !outcome.root) {
       text = "无";
-    } else if (o.column != kPassesColumn) {
+    } else if (o.column != kPassesColumn && isWholeNumber(text)) {
+      // "1.#INF" and "-1.#IND" stay as the window shows them.
       text = fixedThreeDecimals(parseNumber(text));
     }
     html += "<tr><td>" + htmlEscaped(o.symbol) + "</td><td>" + htmlEscaped(o.name) + "</td><td>" +

@@ -214,7 +214,8 @@ TEST_F(SheetFile, HydraulicsAdoptsTheRootUnlessTheWindowIsAsked) {
 TEST_F(SheetFile, AResultThatIsNoNumberIsMarkedInvalidWithItsReason) {
   ASSERT_EQ(sheet({"li-fujun", "--Q", "1500", "--Aj", "0", "--A0m", "450"}).status, 0);
   expectHas(written(), {"<div class=\"invalid\">结果无效：ΔZ = -1.#IND。原因：计算中 Q/Aj = 1.#INF",
-                        "结论：无有效结果，不能采用。"});
+                        "结论：无有效结果，不能采用。", "<td class=\"value\">-1.#IND</td>"});
+  EXPECT_EQ(written().find(">-1.000<"), std::string::npos);
 }
 
 TEST_F(SheetFile, DerivedInputsAreStatedWithTheirFormula) {
