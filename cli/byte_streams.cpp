@@ -2,6 +2,7 @@
 #include "cli/byte_streams.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace orvandel::cli {
@@ -18,11 +19,13 @@ bool FileSink::write(std::string_view bytes) {
 }
 
 bool FileSink::flush() {
+  errno = 0;
   if (ok_ && !buffer_.empty()) {
     ok_ = std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size();
   }
   buffer_.clear();
   if (ok_) ok_ = std::fflush(file_) == 0;
+  if (!ok_ && errorNumber_ == 0) errorNumber_ = errno;
   return ok_;
 }
 

@@ -33,11 +33,14 @@ class FileSink final : public ByteSink {
   ~FileSink() override { flush(); }
   bool write(std::string_view bytes) override;
   bool flush() override;
+  // The C library's error number of the write that failed, or 0.
+  int errorNumber() const { return errorNumber_; }
 
  private:
   std::FILE* file_;
   std::string buffer_;
   bool ok_ = true;
+  int errorNumber_ = 0;
 };
 
 class FileSource final : public ByteSource {
@@ -48,6 +51,12 @@ class FileSource final : public ByteSource {
 
  private:
   std::FILE* file_;
+};
+
+// Takes everything and keeps nothing.
+class DiscardingSink final : public ByteSink {
+ public:
+  bool write(std::string_view) override { return true; }
 };
 
 class StringSink final : public ByteSink {

@@ -323,8 +323,8 @@ int runSheet(const SheetRequest& request, Console& console) {
       console.err.flush();
     }
   }
-  if (!writeWholeFile(*request.output, html, error)) return fail(error, kFailed);
-  if (request.chart && !writeWholeFile(*request.chart, chart->svg(), error)) {
+  if (!writeWholeFile(*request.output, html, console.out, error)) return fail(error, kFailed);
+  if (request.chart && !writeWholeFile(*request.chart, chart->svg(), console.out, error)) {
     return fail(error, kFailed);
   }
   return status;

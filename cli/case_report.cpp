@@ -12,7 +12,7 @@ namespace {
 
 std::string withUnit(std::string_view value, std::string_view unit) {
   std::string out(value);
-  if (!unit.empty()) {
+  if (!unit.empty() && value != kNoValue) {
     out += ' ';
     out += unit;
   }

@@ -63,7 +63,7 @@ CaseOutcome runCase(const MethodDefinition& method,
     } else if (output.column == kPassesColumn) {
       outcome.outputs.push_back(std::to_string(passes));
     } else if (output.column == kRootColumn) {
-      outcome.outputs.push_back(outcome.root ? resultText(*outcome.root) : "none");
+      outcome.outputs.push_back(outcome.root ? resultText(*outcome.root) : std::string(kNoValue));
     } else if (output.column == kAdoptedColumn) {
       outcome.outputs.push_back(resultText(outcome.adopted()));
     } else {

@@ -46,6 +46,10 @@ CaseOutcome runCase(const MethodDefinition& method,
                     std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui,
                     Adopt adopt = Adopt::Root);
 
+// A result that is not there (the equation has no root), written without
+// a unit.
+inline constexpr std::string_view kNoValue = "无";
+
 // The text of a result as every box shows it.
 std::string resultText(double value);
 

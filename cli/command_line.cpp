@@ -10,6 +10,8 @@
 #include "cli/case_table.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
+#include "cli/encoded_sink.h"
+#include "cli/encoding_decider.h"
 #include "cli/help_text.h"
 #include "cli/local_date.h"
 #include "cli/platform_files.h"
@@ -68,6 +70,7 @@ std::optional<Options> parseOptions(std::span<const std::string> args, Console& 
   const bool batch = options.command == "batch";
   const bool sheet = options.command == "sheet";
   std::size_t k = 1;
+  if ((batch || sheet) && k < args.size() && args[k] == "--") ++k;
   if (batch || sheet) {
     if (k >= args.size()) {
       usageError(console, batch ? "batch 缺少文件名" : "sheet 缺少计算方法");
@@ -87,6 +90,14 @@ std::optional<Options> parseOptions(std::span<const std::string> args, Console& 
     const std::string& arg = args[k];
     std::string name;
     std::optional<std::string> value;
+    if (arg == "--") {
+      // The options end here, and nothing may follow them.
+      if (k + 1 < args.size()) {
+        usageError(console, "多余的参数：" + args[k + 1]);
+        return std::nullopt;
+      }
+      break;
+    }
     if (arg == "-o") {
       name = "-o";
     } else if (arg.starts_with("--") && arg.size() > 2) {
@@ -97,7 +108,7 @@ std::optional<Options> parseOptions(std::span<const std::string> args, Console& 
       usageError(console, "多余的参数：" + arg);
       return std::nullopt;
     }
-    if (name == "excel" && batch && !value) {
+    if (name == "excel" && !sheet && !value) {
       options.excel = true;
       continue;
     }
@@ -185,6 +196,13 @@ int runOneCase(const Options& options, Console& console) {
       return usageError(console, "未知的输出格式：" + *options.format);
     }
   }
+  // --excel is CSV for Excel, and CSV unless told otherwise.
+  if (options.excel) {
+    if (options.format && format != Format::Csv) {
+      return usageError(console, "--excel 只用于 CSV 输出");
+    }
+    format = Format::Csv;
+  }
   std::optional<Sweep> sweep;
   if (options.vary) {
     std::string error;
@@ -214,11 +232,12 @@ int runOneCase(const Options& options, Console& console) {
 
   CaseWindowSystem ui;
   RowResult result;
-  CsvWriter csv(console.out, false);
+  CsvWriter csv(console.out, options.excel);
   std::vector<std::string> line;
   int status = kComputed;
   bool firstRow = true;
   if (format == Format::Csv) {
+    csv.begin();
     line = header;
     if (!all) line.insert(line.begin(), "method");
     line.insert(line.end(), plan->outputColumns().begin(), plan->outputColumns().end());
@@ -277,7 +296,7 @@ int runOneCase(const Options& options, Console& console) {
     const auto given = std::find_if(options.values.begin(), options.values.end(),
                                     [&](const auto& v) { return v.first == sweep->name; });
     if (given != options.values.end()) chart.setDesignPoint(parseNumber(given->second));
-    if (!writeWholeFile(*options.chart, chart.svg(), error)) {
+    if (!writeWholeFile(*options.chart, chart.svg(), console.out, error)) {
       reportError(console, error);
       return kFailed;
     }
@@ -321,9 +340,10 @@ int runBatch(const Options& options, Console& console) {
   std::FILE* file = nullptr;
   std::optional<FileSource> fileSource;
   if (path != "-") {
-    file = openInputFile(path);
+    std::string error;
+    file = openInputFile(path, error);
     if (file == nullptr) {
-      reportError(console, "无法打开文件 " + path);
+      reportError(console, error);
       return kFailed;
     }
     fileSource.emplace(file);
@@ -344,6 +364,9 @@ int runBatch(const Options& options, Console& console) {
   };
 
   CsvReader reader(source);
+  // A file is read ahead for the bytes that decide its encoding, so that
+  // nothing is written before it is known.
+  if (file != nullptr && isRegularFile(file)) reader.tellVerdict(scanFileEncoding(file));
   if (!reader.start()) return fileError(reader.error());
   std::optional<CsvRecord> headerRecord = reader.next();
   if (!headerRecord) {
@@ -368,16 +391,31 @@ int runBatch(const Options& options, Console& console) {
   std::optional<BatchSheet> sheet;
   if (options.sheet) sheet.emplace(*plan, reportDate());
 
+  // -o - is standard output; NUL on Windows takes everything and keeps
+  // nothing.
   std::optional<ReplacingFile> outputFile;
-  if (options.output) {
+  DiscardingSink discarded;
+  const bool toFile = options.output && *options.output != "-";
+  const bool discarding = toFile && isDiscardingPath(*options.output);
+  if (toFile && !discarding) {
     outputFile.emplace();
     if (!outputFile->open(*options.output, error)) {
       reportError(console, error);
       return kFailed;
     }
   }
-  ByteSink& out = outputFile ? outputFile->sink() : console.out;
-  CsvWriter csv(out, options.excel);
+  ByteSink& out = outputFile ? outputFile->sink() : discarding ? discarded : console.out;
+  // The output in the input's encoding and mark; --excel is UTF-8 with a
+  // mark whatever the input.
+  const auto formOf = [](FileEncoding encoding) {
+    switch (encoding) {
+      case FileEncoding::Gbk: return EncodedSink::Form::Gbk;
+      case FileEncoding::Undecided: return EncodedSink::Form::Undecided;
+      default: return EncodedSink::Form::Utf8;
+    }
+  };
+  EncodedSink encoded(out, options.excel ? EncodedSink::Form::Utf8 : formOf(reader.encoding()));
+  CsvWriter csv(encoded, options.excel, reader.encoding() == FileEncoding::Utf8WithBom);
   bool written = csv.begin() &&
                  csv.record(header, plan->outputColumns(), plan->cellInPlace(), plan->addedCells());
   if (!plan->replacedColumns().empty()) {
@@ -399,6 +437,10 @@ int runBatch(const Options& options, Console& console) {
   CsvRecord* record = &current;
   while (written && fatal.empty()) {
     if (!reader.next(current)) break;
+    if (encoded.form() == EncodedSink::Form::Undecided &&
+        reader.encoding() != FileEncoding::Undecided) {
+      written = encoded.decide(formOf(reader.encoding()));
+    }
     if (record->fields.size() != fieldsRead) {
       fatal = "第 " + std::to_string(record->line) + " 行有 " +
               std::to_string(record->fields.size()) + " 个字段，表头有 " +
@@ -436,8 +478,16 @@ int runBatch(const Options& options, Console& console) {
     });
   }
   if (fatal.empty() && !reader.error().empty()) fatal = reader.error();
-  if (!written || !out.flush()) {
-    reportError(console, options.output ? "无法写入 " + *options.output : "无法写入标准输出");
+  // Read to the end with nothing that decides: ASCII, written as UTF-8.
+  if (written) written = encoded.decide(EncodedSink::Form::Utf8);
+  if (!written || !encoded.flush()) {
+    if (outputFile) {
+      // The cause, as the file's own commit reports it.
+      outputFile->commit(error);
+      reportError(console, error.empty() ? "无法写入 " + *options.output : error);
+    } else {
+      reportError(console, "无法写入标准输出");
+    }
     return kFailed;
   }
   if (!fatal.empty()) return fileError(fatal);
@@ -458,7 +508,7 @@ int runBatch(const Options& options, Console& console) {
     reportError(console, error);
     return kFailed;
   }
-  if (sheet && !writeWholeFile(*options.sheet, sheet->page(), error)) {
+  if (sheet && !writeWholeFile(*options.sheet, sheet->page(), console.out, error)) {
     reportError(console, error);
     return kFailed;
   }
@@ -469,13 +519,20 @@ int runBatch(const Options& options, Console& console) {
 
 int runCommandLine(std::span<const std::string> args, Console& console) {
   if (args.empty()) return usageError(console, "缺少计算方法");
-  if (args[0] == "--help" || args[0] == "-h") {
-    console.out.write(helpText());
+  const auto show = [&](const std::string& text) {
+    console.out.write(text);
     return console.out.flush() ? kComputed : kFailed;
+  };
+  const bool help = args[0] == "--help" || args[0] == "-h";
+  if (help || args[0] == "--version") {
+    if (args.size() > 1) return usageError(console, "多余的参数：" + args[1]);
+    return show(help ? helpText() : versionText());
   }
-  if (args[0] == "--version") {
-    console.out.write(versionText());
-    return console.out.flush() ? kComputed : kFailed;
+  // METHOD --help: that method's part of the help.
+  if (args.size() >= 2 && (args[1] == "--help" || args[1] == "-h")) {
+    if (args.size() > 2) return usageError(console, "多余的参数：" + args[2]);
+    if (const MethodDefinition* m = findMethod(args[0])) return show(methodHelpText(*m));
+    if (args[0] == "all" || args[0] == "batch" || args[0] == "sheet") return show(helpText());
   }
   const std::optional<Options> options = parseOptions(args, console);
   if (!options) return kFailed;

@@ -4,21 +4,23 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cli/file_start.h"
 #include "core/text_encoding.h"
 
 namespace orvandel::cli {
 
 namespace {
 
-constexpr std::size_t kSniffSize = 64 * 1024;
+// Enough for every start-of-file check.
+constexpr std::size_t kHeadSize = 4096;
 constexpr std::size_t kChunkSize = 64 * 1024;
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 std::string lineText(std::uint64_t line) { return "第 " + std::to_string(line) + " 行"; }
 
-// Valid up to a sequence that the end of the sniffed bytes may have cut.
-bool validSniff(std::string_view bytes, std::size_t validLength, bool more) {
-  return validLength == bytes.size() || (more && bytes.size() - validLength < 4);
+bool isAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 }  // namespace
@@ -37,35 +39,64 @@ bool CsvReader::fill() {
     eof_ = true;
     if (source_.failed()) error_ = "读取文件失败";
   }
+  if (deciding_ && encoding_ == FileEncoding::Undecided) {
+    decider_.feed(std::string_view(buffer_).substr(old), n == 0);
+    adoptVerdict(false);
+  }
   return n > 0;
 }
 
+void CsvReader::tellVerdict(Verdict verdict) { told_ = verdict; }
+
+void CsvReader::adoptVerdict(bool atEnd) {
+  const Verdict verdict = told_ ? *told_ : decider_.verdict();
+  switch (verdict) {
+    case Verdict::Utf8: encoding_ = FileEncoding::Utf8; break;
+    case Verdict::Gbk: encoding_ = FileEncoding::Gbk; break;
+    case Verdict::Neither:
+      if (error_.empty()) error_ = "无法识别文件的编码：既不是 UTF-8 也不是 GBK";
+      break;
+    case Verdict::Undecided:
+      // Read to the end with nothing that only one of the two reads.
+      if (atEnd) encoding_ = FileEncoding::Utf8;
+      break;
+  }
+}
+
+// Reads on until the bytes decide the encoding (or the file ends); `end`,
+// an offset in the buffer, comes back moved with the bytes it points to.
+std::size_t CsvReader::awaitVerdict(std::size_t end) {
+  const std::size_t offset = end - pos_;
+  while (encoding_ == FileEncoding::Undecided && error_.empty() && fill()) {
+  }
+  if (encoding_ == FileEncoding::Undecided && error_.empty()) adoptVerdict(true);
+  return pos_ + offset;
+}
+
 bool CsvReader::start() {
-  while (buffer_.size() < kSniffSize && fill()) {
+  while (buffer_.size() < kHeadSize && fill()) {
   }
-  if (!error_.empty()) return false;
-  const std::string_view head = std::string_view(buffer_).substr(0, kSniffSize);
-  const bool more = buffer_.size() > kSniffSize || !eof_;
-  if (head.starts_with(kUtf8Bom)) {
-    encoding_ = FileEncoding::Utf8WithBom;
-    pos_ = kUtf8Bom.size();
-    return true;
-  }
-  if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF") ||
-      head.find('\0') != std::string_view::npos) {
-    error_ = "文件是 UTF-16 编码，无法读取：请另存为 UTF-8 或 GBK 编码的 CSV";
+  const std::string_view head(buffer_);
+  const FileStart kind = classifyFileStart(head);
+  const std::string_view refusal = refusalText(kind);
+  if (!refusal.empty()) {
+    error_ = std::string(refusal);
     return false;
   }
-  if (validSniff(head, validUtf8Length(head), more)) {
-    encoding_ = FileEncoding::Utf8;
-    return true;
+  if (kind == FileStart::Utf8WithBom) {
+    encoding_ = FileEncoding::Utf8WithBom;
+    pos_ = kUtf8Bom.size();
+    return error_.empty();
   }
-  if (validSniff(head, validGbkLength(head), more)) {
-    encoding_ = FileEncoding::Gbk;
-    return true;
+  if (told_) {
+    adoptVerdict(true);
+  } else {
+    // From here on every byte read goes through the decider.
+    deciding_ = true;
+    decider_.feed(head, eof_);
+    adoptVerdict(eof_);
   }
-  error_ = "无法识别文件的编码：既不是 UTF-8 也不是 GBK";
-  return false;
+  return error_.empty();
 }
 
 // Checks the bytes; a GBK record is also converted into `out` (a UTF-8
@@ -175,6 +206,13 @@ bool CsvReader::next(CsvRecord& record) {
         return false;
       }
       end = buffer_.size();
+    }
+    // Undecided between UTF-8 and GBK: a record with other than ASCII
+    // waits for the bytes that decide.
+    if (encoding_ == FileEncoding::Undecided &&
+        !isAscii(std::string_view(buffer_.data() + pos_, end - pos_))) {
+      end = awaitVerdict(end);
+      if (!error_.empty()) return false;
     }
     std::string_view raw(buffer_.data() + pos_, end - pos_);
     const std::uint64_t firstLine = line_;

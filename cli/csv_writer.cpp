@@ -3,7 +3,7 @@
 
 namespace orvandel::cli {
 
-bool CsvWriter::begin() { return !excel_ || sink_.write("\xEF\xBB\xBF"); }
+bool CsvWriter::begin() { return !mark_ || sink_.write("\xEF\xBB\xBF"); }
 
 void CsvWriter::appendField(std::string_view field) {
   if (field.find_first_of(",\"\r\n") == std::string_view::npos) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Records written as CSV: UTF-8 with LF, or for Excel with a byte-order mark
-// and CRLF.
+// Records written as CSV: UTF-8 with LF, with a byte-order mark when asked,
+// or for Excel with a byte-order mark and CRLF.
 #pragma once
 
 #include <span>
@@ -13,9 +13,12 @@ namespace orvandel::cli {
 
 class CsvWriter {
  public:
-  CsvWriter(ByteSink& sink, bool excel) : sink_(sink), excel_(excel) {}
+  // `mark`: the UTF-8 byte-order mark, as the input had it.
+  CsvWriter(ByteSink& sink, bool excel, bool mark = false)
+      : sink_(sink), excel_(excel), mark_(excel || mark) {}
 
-  // The byte-order mark under Excel; call once before the first record.
+  // The byte-order mark under Excel or when asked for; call once before the
+  // first record.
   bool begin();
   // Fields are quoted when they hold a comma, a quote or a line break.
   bool record(std::span<const std::string_view> fields);
@@ -33,6 +36,7 @@ class CsvWriter {
 
   ByteSink& sink_;
   bool excel_;
+  bool mark_;
   std::string line_;
 };
 

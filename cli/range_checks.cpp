@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "core/format_number.h"
@@ -24,6 +25,11 @@ constexpr double kEtaTable[] = {0.05, 0.07, 0.1, 0.15};
 constexpr double kG = detail::kTwoG / 2;
 
 enum Check {
+  FlowNotPositive,
+  WidthNotPositive,
+  AreaNotPositive,
+  VelocityNotPositive,
+  DepthNotPositive,
   XiRange,
   AlphaRange,
   SumBNotBelowB,
@@ -34,9 +40,54 @@ enum Check {
   RatioLowLi,
   RatioHigh,
   NegativeDz,
+  DzNotFinite,
   NoRoot,
   CheckCount
 };
+
+constexpr std::string_view kCodes[] = {"flow-not-positive",
+                                       "width-not-positive",
+                                       "area-not-positive",
+                                       "velocity-not-positive",
+                                       "depth-not-positive",
+                                       "xi-range",
+                                       "alpha-range",
+                                       "sumb-not-below-b",
+                                       "froude",
+                                       "eta-table",
+                                       "d50-range",
+                                       "ratio-low",
+                                       "ratio-low",
+                                       "ratio-high",
+                                       "negative-dz",
+                                       "dz-not-finite",
+                                       "no-root"};
+static_assert(std::size(kCodes) == CheckCount);
+
+// The methods each check belongs to, one bit per MethodId.
+constexpr unsigned bit(MethodId m) { return 1u << static_cast<unsigned>(m); }
+constexpr unsigned kEvery = bit(MethodId::Hydraulics) | bit(MethodId::Daubuisson) |
+                            bit(MethodId::CaoRuizhang) | bit(MethodId::LiFujun);
+constexpr unsigned kMethodsOf[] = {
+    bit(MethodId::CaoRuizhang) | bit(MethodId::LiFujun),    // flow
+    bit(MethodId::Hydraulics),                              // width
+    bit(MethodId::CaoRuizhang) | bit(MethodId::LiFujun),    // area
+    bit(MethodId::Hydraulics) | bit(MethodId::Daubuisson),  // velocity
+    bit(MethodId::Hydraulics),                              // depth
+    bit(MethodId::Hydraulics),                              // xi
+    bit(MethodId::Hydraulics),                              // alpha
+    bit(MethodId::Hydraulics),                              // sum-b
+    bit(MethodId::Hydraulics),                              // froude
+    bit(MethodId::Daubuisson),                              // eta
+    bit(MethodId::CaoRuizhang),                             // d50
+    bit(MethodId::CaoRuizhang),                             // ratio-low (Cao)
+    bit(MethodId::LiFujun),                                 // ratio-low (Li)
+    bit(MethodId::CaoRuizhang) | bit(MethodId::LiFujun),    // ratio-high
+    kEvery,                                                 // negative-dz
+    kEvery,                                                 // dz-not-finite
+    bit(MethodId::Hydraulics),                              // no-root
+};
+static_assert(std::size(kMethodsOf) == CheckCount);
 
 std::string n(double x) { return formatDouble(x); }
 // With at least `places` decimals, as the ranges are usually written ("0.80～1.0").
@@ -57,6 +108,11 @@ struct Texts {
   std::array<std::string, CheckCount> text;
   std::array<RangeCheck, CheckCount> checks;
   Texts() {
+    text[FlowNotPositive] = "流量不大于 0：设计流量必须为正";
+    text[WidthNotPositive] = "B 或 ∑b 不大于 0：宽度必须为正";
+    text[AreaNotPositive] = "Aj 或 A0m 不大于 0：过水面积必须为正";
+    text[VelocityNotPositive] = "流速不大于 0：流速必须为正";
+    text[DepthNotPositive] = "h 不大于 0：水深必须为正";
     text[XiRange] = "ξ 不在 " + n(kXiLow, 2) + "～" + n(kXiHigh, 1) + " 之内";
     text[AlphaRange] = "α 不在 " + n(kAlphaLow, 1) + "～" + n(kAlphaHigh, 1) + " 之内";
     text[SumBNotBelowB] = "∑b 不小于 B：建桥后过水断面总宽应小于无桥墩时水面宽度";
@@ -67,10 +123,8 @@ struct Texts {
     text[RatioLowLi] = "A0m/Aj 小于 " + n(kRatioLowLi) + "：约 1.054 以下李付军公式的 ΔZ 为负";
     text[RatioHigh] = "A0m/Aj 大于 " + n(kRatioHigh) + "：压缩过大，超出公式的适用范围";
     text[NegativeDz] = "ΔZ 为负值";
+    text[DzNotFinite] = "ΔZ 不是有限数（1.#INF、-1.#INF 或 -1.#IND）：这组输入算不出壅水高度";
     text[NoRoot] = "方程没有收敛解：采用窗口试算值";
-    constexpr std::string_view kCodes[] = {
-        "xi-range",  "alpha-range", "sumb-not-below-b", "froude",      "eta-table", "d50-range",
-        "ratio-low", "ratio-low",   "ratio-high",       "negative-dz", "no-root"};
     for (std::size_t k = 0; k < CheckCount; ++k) checks[k] = {kCodes[k], text[k]};
   }
 };
@@ -91,19 +145,28 @@ bool allFinite(std::initializer_list<double> values) {
 
 std::span<const RangeCheck> allRangeChecks() { return texts().checks; }
 
+std::vector<RangeCheck> rangeChecksOf(MethodId method) {
+  std::vector<RangeCheck> out;
+  for (std::size_t k = 0; k < CheckCount; ++k) {
+    if ((kMethodsOf[k] & bit(method)) != 0) out.push_back(texts().checks[k]);
+  }
+  return out;
+}
+
 const RangeCheck& noRootWarning() { return texts().checks[NoRoot]; }
 
 std::string rangeGuidance(MethodId method) {
   switch (method) {
     case MethodId::Hydraulics:
-      return "ξ " + n(kXiLow, 2) + "～" + n(kXiHigh, 1) + "，α " + n(kAlphaLow, 1) + "～" +
-             n(kAlphaHigh, 1) + "，∑b 小于 B，弗劳德数 V/√(" + n(kG) + "·h) 小于 " +
-             n(kFroudeLimit);
-    case MethodId::Daubuisson: return "η 取表中的 " + etaList();
+      return "B、∑b、V、h 大于 0，ξ " + n(kXiLow, 2) + "～" + n(kXiHigh, 1) + "，α " +
+             n(kAlphaLow, 1) + "～" + n(kAlphaHigh, 1) + "，∑b 小于 B，弗劳德数 V/√(" + n(kG) +
+             "·h) 小于 " + n(kFroudeLimit);
+    case MethodId::Daubuisson: return "Vm、V 大于 0，η 取表中的 " + etaList();
     case MethodId::CaoRuizhang:
-      return "D50 " + n(kD50Low) + "～" + n(kD50High) + " mm，A0m/Aj " + n(kRatioLowCao) + "～" +
-             n(kRatioHigh);
-    case MethodId::LiFujun: return "A0m/Aj " + n(kRatioLowLi) + "～" + n(kRatioHigh);
+      return "Qp、Aj、A0m 大于 0，D50 " + n(kD50Low) + "～" + n(kD50High) + " mm，A0m/Aj " +
+             n(kRatioLowCao) + "～" + n(kRatioHigh);
+    case MethodId::LiFujun:
+      return "Q、Aj、A0m 大于 0，A0m/Aj " + n(kRatioLowLi) + "～" + n(kRatioHigh);
   }
   return {};
 }
@@ -118,6 +181,9 @@ std::vector<const RangeCheck*> rangeWarnings(MethodId method, std::span<const do
   switch (method) {
     case MethodId::Hydraulics: {
       const double alpha = in[0], xi = in[1], B = in[2], V = in[3], h = in[4], sumB = in[5];
+      warnIf(WidthNotPositive, {B, sumB}, [&] { return B <= 0 || sumB <= 0; });
+      warnIf(VelocityNotPositive, {V}, [&] { return V <= 0; });
+      warnIf(DepthNotPositive, {h}, [&] { return h <= 0; });
       warnIf(XiRange, {xi}, [&] { return xi < kXiLow || xi > kXiHigh; });
       warnIf(AlphaRange, {alpha}, [&] { return alpha < kAlphaLow || alpha > kAlphaHigh; });
       warnIf(SumBNotBelowB, {sumB, B}, [&] { return sumB >= B; });
@@ -125,7 +191,8 @@ std::vector<const RangeCheck*> rangeWarnings(MethodId method, std::span<const do
       break;
     }
     case MethodId::Daubuisson: {
-      const double eta = in[0];
+      const double eta = in[0], Vm = in[1], V = in[2];
+      warnIf(VelocityNotPositive, {Vm, V}, [&] { return Vm <= 0 || V <= 0; });
       warnIf(EtaTable, {eta}, [&] {
         for (const double value : kEtaTable) {
           if (eta == value) return false;
@@ -135,14 +202,18 @@ std::vector<const RangeCheck*> rangeWarnings(MethodId method, std::span<const do
       break;
     }
     case MethodId::CaoRuizhang: {
-      const double Aj = in[1], D50 = in[2], A0m = in[3];
+      const double Qp = in[0], Aj = in[1], D50 = in[2], A0m = in[3];
+      warnIf(FlowNotPositive, {Qp}, [&] { return Qp <= 0; });
+      warnIf(AreaNotPositive, {Aj, A0m}, [&] { return Aj <= 0 || A0m <= 0; });
       warnIf(D50Range, {D50}, [&] { return D50 < kD50Low || D50 > kD50High; });
       warnIf(RatioLowCao, {A0m, Aj}, [&] { return A0m / Aj < kRatioLowCao; });
       warnIf(RatioHigh, {A0m, Aj}, [&] { return A0m / Aj > kRatioHigh; });
       break;
     }
     case MethodId::LiFujun: {
-      const double Aj = in[1], A0m = in[2];
+      const double Q = in[0], Aj = in[1], A0m = in[2];
+      warnIf(FlowNotPositive, {Q}, [&] { return Q <= 0; });
+      warnIf(AreaNotPositive, {Aj, A0m}, [&] { return Aj <= 0 || A0m <= 0; });
       warnIf(RatioLowLi, {A0m, Aj}, [&] { return A0m / Aj < kRatioLowLi; });
       warnIf(RatioHigh, {A0m, Aj}, [&] { return A0m / Aj > kRatioHigh; });
       break;
@@ -150,6 +221,7 @@ std::vector<const RangeCheck*> rangeWarnings(MethodId method, std::span<const do
   }
   // −∞ is below 0; a NaN is not.
   if (deltaZ < 0) out.push_back(&checks[NegativeDz]);
+  if (!std::isfinite(deltaZ)) out.push_back(&checks[DzNotFinite]);
   return out;
 }
 

@@ -29,6 +29,9 @@ std::string rangeGuidance(MethodId method);
 // value is adopted.
 const RangeCheck& noRootWarning();
 
+// The checks a method can report, in the same order.
+std::vector<RangeCheck> rangeChecksOf(MethodId method);
+
 // The checks that warn for these inputs (the parsed doubles, in the method's
 // input order) and the single ΔZ of the calculation. A check is skipped when
 // one of its values is not finite.

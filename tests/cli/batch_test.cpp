@@ -7,11 +7,23 @@
 #include <fstream>
 #include <sstream>
 
+#ifndef _WIN32
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#endif
+
+#include "core/text_encoding.h"
 #include "tests/cli/cli_run.h"
 
 namespace orvandel::cli {
 namespace {
 
+using testing::CliRun;
 using testing::runCli;
 
 struct Case {
@@ -64,15 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
              "\xC7\xC5\xC3\xFB,Q,Aj,A0m\n\xB3\xA4\xBD\xAD\xB4\xF3\xC7\xC5,1500,300,450\n"
              "\xBB\xC6\xBA\xD3\xC7\xC5,850,180,260\n",
              0,
-             "桥名,Q,Aj,A0m,dZ,R,K_fixed,Vm_calc,V0m,A0m_rounded,checks,message\n"
-             "长江大桥,1500,300,450,1.494,1.5,0.9,5,3.333,450,,\n"
-             "黄河桥,850,180,260,1.305,1.444,0.9,4.722,3.269,260,,\n",
+             // GBK in, GBK out.
+             "\xC7\xC5\xC3\xFB,Q,Aj,A0m,dZ,R,K_fixed,Vm_calc,V0m,A0m_rounded,checks,message\n"
+             "\xB3\xA4\xBD\xAD\xB4\xF3\xC7\xC5,1500,300,450,1.494,1.5,0.9,5,3.333,450,,\n"
+             "\xBB\xC6\xBA\xD3\xC7\xC5,850,180,260,1.305,1.444,0.9,4.722,3.269,260,,\n",
              ""},
         Case{"utf8_bom",
              {"--method", "li-fujun"},
              "\xEF\xBB\xBFQ,Aj,A0m\n1500,300,450\n",
              0,
-             kLiHeader + "1500,300,450,1.494,1.5,0.9,5,3.333,450,,\n",
+             "\xEF\xBB\xBF" + kLiHeader + "1500,300,450,1.494,1.5,0.9,5,3.333,450,,\n",
              ""},
         Case{"absent_column_takes_initial_text",
              {"--method", "daubuisson"},
@@ -151,25 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              "orvandel-cli: 标准输入：文件没有表头行\n"},
-        Case{"utf16",
-             {"--method", "li-fujun"},
-             std::string("\xFF\xFEQ\0,\0", 6),
-             2,
-             "",
-             "orvandel-cli: 标准输入：文件是 UTF-16 编码，无法读取：请另存为 UTF-8 或 GBK 编码的 "
-             "CSV\n"},
-        Case{"utf16_without_mark",
-             {"--method", "li-fujun"},
-             std::string("Q\0,\0A\0", 6),
-             2,
-             "",
-             "orvandel-cli: 标准输入：文件是 UTF-16 编码，无法读取：请另存为 UTF-8 或 GBK 编码的 "
-             "CSV\n"},
         Case{"nul_byte_after_a_mark",
              {"--method", "li-fujun"},
              std::string("\xEF\xBB\xBFQ,Aj,A0m\n1500,300,450\n15\0\0,300,450\n", 38),
              2,
-             kLiHeader + "1500,300,450,1.494,1.5,0.9,5,3.333,450,,\n",
+             "\xEF\xBB\xBF" + kLiHeader + "1500,300,450,1.494,1.5,0.9,5,3.333,450,,\n",
              "orvandel-cli: 标准输入：第 3 行含有 UTF-8 编码中无效的字节\n"},
         Case{"neither_utf8_nor_gbk",
              {"--method", "li-fujun"},
@@ -223,9 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(BatchEncoding, AByteInvalidInTheFilesEncodingIsAnErrorAtItsLine) {
-  // UTF-8 decided from the first 64 KiB; a GBK byte pair after them.
+  // UTF-8 decided by the first row ("桥," is no GBK); a GBK byte pair far
+  // further on.
   std::string input = "name,Q,Aj,A0m\n";
-  while (input.size() < 70'000) input += "大桥,1500,300,450\n";
+  while (input.size() < 70'000) input += "桥,1500,300,450\n";
   const std::size_t lines = static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n'));
   input += "\xB3\xA4,1500,300,450\n";
   const auto run = runCli({"batch", "-", "--method", "li-fujun"}, input);
@@ -233,6 +233,85 @@ TEST(BatchEncoding, AByteInvalidInTheFilesEncodingIsAnErrorAtItsLine) {
   EXPECT_EQ(run.err, "orvandel-cli: 标准输入：第 " + std::to_string(lines + 1) +
                          " 行含有 UTF-8 编码中无效的字节\n");
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), static_cast<long>(lines));
+}
+
+// The start of the file, checked in one place: each kind refused by name.
+TEST(BatchEncoding, FilesOfOtherKindsAreRecognisedByTheirFirstBytes) {
+  using namespace std::string_literals;
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string reason;
+  } cases[] = {
+      {"utf16_le", "\xFF\xFEQ\0,\0"s,
+       "文件是 UTF-16 编码，无法读取：请另存为 UTF-8 或 GBK 编码的 CSV"},
+      {"utf16_be", "\xFE\xFF\0Q\0,"s,
+       "文件是 UTF-16 编码，无法读取：请另存为 UTF-8 或 GBK 编码的 CSV"},
+      {"utf16_be_without_mark", "\0Q\0,\0A\0j"s,
+       "文件是 UTF-16 编码，无法读取：请另存为 UTF-8 或 GBK 编码的 CSV"},
+      {"utf32_le", "\xFF\xFE\0\0Q\0\0\0"s,
+       "文件是 UTF-32 编码，无法读取：请另存为 UTF-8 或 GBK 编码的 CSV"},
+      {"utf32_be", "\0\0\xFE\xFF\0\0\0Q"s,
+       "文件是 UTF-32 编码，无法读取：请另存为 UTF-8 或 GBK 编码的 CSV"},
+      {"gb18030_mark", "\x84\x31\x95\x33Q,Aj,A0m\n"s,
+       "文件是带 BOM 的 GB18030 编码，无法读取：请另存为 UTF-8 或 GBK 编码的 CSV"},
+      {"xlsx",
+       "PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x13\0\0\0[Content_Types].xml"s,
+       "这是 Excel 工作簿，请在 Excel 中另存为 CSV（逗号分隔）"},
+      {"xls", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0\0\0"s,
+       "这是 Excel 工作簿，请在 Excel 中另存为 CSV（逗号分隔）"},
+      {"zip", "PK\x03\x04\x14\0\0\0\0\0readme.txt"s, "这是压缩文件（ZIP），不是 CSV 文件"},
+      {"pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n"s, "这是 PDF 文件，不是 CSV 文件"},
+      {"png", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s, "这是图片文件，不是 CSV 文件"},
+      {"jpeg", "\xFF\xD8\xFF\xE0\0\x10JFIF\0"s, "这是图片文件，不是 CSV 文件"},
+      {"exe", "MZ\x90\0\x03\0\0\0\x04\0\0\0\xFF\xFF\0\0"s, "这是可执行程序，不是 CSV 文件"},
+      {"elf",
+       "\x7F"
+       "ELF\x02\x01\x01\0"s,
+       "这是可执行程序，不是 CSV 文件"},
+      {"nul_bytes", "Q,Aj,A0m\n1\0\0\0\0,2,3\n"s, "文件含有 NUL 字节，不是文本文件：请另存为 CSV"},
+  };
+  for (const auto& c : cases) {
+    const auto run = runCli({"batch", "-", "--method", "li-fujun"}, c.bytes);
+    EXPECT_EQ(run.status, 2) << c.name;
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_EQ(run.err, "orvandel-cli: 标准输入：" + c.reason + "\n") << c.name;
+  }
+}
+
+// GBK and UTF-8 are told apart by the first sequence only one of them
+// reads, however far into the file; 0x80 is GBK's euro sign.
+TEST(BatchEncoding, TheDecidingSequenceMayComeFarIntoTheFile) {
+  std::string ascii = "bridge,Vm,V\n";
+  while (ascii.size() < 200'000) ascii += "a,2.5,2\n";
+  const std::string gbkRow = "\xBB\xC6\xBA\xD3\xC7\xC5,2.5,2\n";  // 黄河桥
+  const auto gbk = runCli({"batch", "-", "--method", "daubuisson"}, ascii + gbkRow);
+  EXPECT_EQ(gbk.status, 0) << gbk.err;
+  EXPECT_TRUE(gbk.out.ends_with("\xBB\xC6\xBA\xD3\xC7\xC5,2.5,2,0.113,,\n"));
+  const auto euro = runCli({"batch", "-", "--method", "daubuisson"}, ascii +
+                                                                         "\x80"
+                                                                         "5,2.5,2\n");
+  EXPECT_EQ(euro.status, 0) << euro.err;
+  EXPECT_TRUE(
+      euro.out.ends_with("\x80"
+                         "5,2.5,2,0.113,,\n"));
+  const auto utf8 = runCli({"batch", "-", "--method", "daubuisson"}, ascii + "黄河桥,2.5,2\n");
+  EXPECT_EQ(utf8.status, 0) << utf8.err;
+  EXPECT_TRUE(utf8.out.ends_with("黄河桥,2.5,2,0.113,,\n"));
+  const auto neither = runCli({"batch", "-", "--method", "daubuisson"}, ascii + "\xFF,2.5,2\n");
+  EXPECT_EQ(neither.status, 2);
+  EXPECT_EQ(neither.err, "orvandel-cli: 标准输入：无法识别文件的编码：既不是 UTF-8 也不是 GBK\n");
+}
+
+// The program's own texts in a GBK output are GBK too: a window's message
+// in the message column.
+TEST(BatchEncoding, TheProgramsOwnTextsAreWrittenInTheInputsEncoding) {
+  const auto run =
+      runCli({"batch", "-", "--method", "daubuisson"}, "\xC7\xC5,Vm,V\n\xC7\xC5,2,2\n");
+  EXPECT_EQ(run.status, 1);
+  std::string expected = "\xC7\xC5,Vm,V,dZ,checks,message\n\xC7\xC5,2,2,,,";
+  appendUtf8AsGbk("错误: 有桥墩过流面积减小桥梁下流速肯定会大于桥前流速，请重新输入！\n", expected);
+  EXPECT_EQ(run.out, expected);
 }
 
 TEST(BatchEncoding, ExcelOutputHasAMarkAndCrLf) {
@@ -314,8 +393,148 @@ TEST_F(BatchFiles, UnwritableOutputAndMissingInputAreStatusTwo) {
   EXPECT_NE(unwritable.err.find("无法写入"), std::string::npos) << unwritable.err;
   const auto missing = runCli({"batch", path("missing.csv"), "--method", "daubuisson"});
   EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, "orvandel-cli: 无法打开文件 " + path("missing.csv") + "\n");
+  EXPECT_EQ(missing.err,
+            "orvandel-cli: 无法打开文件 " + path("missing.csv") + "：文件或文件夹不存在\n");
+  const auto folder = runCli({"batch", testing::utf8Path(dir_), "--method", "daubuisson"});
+  EXPECT_EQ(folder.status, 2);
+  EXPECT_EQ(folder.err,
+            "orvandel-cli: 无法打开文件 " + testing::utf8Path(dir_) + "：这是一个文件夹\n");
 }
+
+// The round trip of a file as Excel on Chinese Windows writes it: GBK, ASCII
+// for more than the first 64 KiB, rows of empty cells, and the output
+// edited and computed again.
+TEST_F(BatchFiles, AnExcelFileRoundTrips) {
+  std::string input = "bridge,Vm,V\r\n";
+  while (input.size() < 70'000) input += "a,2.5,2\r\n";
+  input += ",,\r\n,,\r\n\xBB\xC6\xBA\xD3\xC7\xC5,3,2\r\n";  // 黄河桥
+  write(path("in.csv"), input);
+  const auto first =
+      runCli({"batch", path("in.csv"), "--method", "daubuisson", "-o", path("out.csv")});
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.err, "");
+  const std::string out = read(path("out.csv"));
+  EXPECT_TRUE(out.starts_with("bridge,Vm,V,dZ,checks,message\na,2.5,2,0.113,,\n"));
+  EXPECT_TRUE(out.ends_with(",,,,,\n,,,,,\n\xBB\xC6\xBA\xD3\xC7\xC5,3,2,0.25,,\n"))
+      << out.substr(out.size() - 80);
+
+  // Vm of the first row edited, then the output computed again in place.
+  std::string edited = out;
+  edited.replace(edited.find("a,2.5,2,0.113"), 13, "a,3,2,0.113");
+  write(path("out.csv"), edited);
+  const auto second =
+      runCli({"batch", path("out.csv"), "--method", "daubuisson", "-o", path("out.csv")});
+  EXPECT_EQ(second.status, 0);
+  EXPECT_EQ(second.err, "orvandel-cli: 输入中已有的结果列在原位置更新：dZ、checks、message\n");
+  const std::string again = read(path("out.csv"));
+  EXPECT_TRUE(again.starts_with("bridge,Vm,V,dZ,checks,message\na,3,2,0.25,,\na,2.5,2,0.113,,\n"));
+  EXPECT_TRUE(again.ends_with(",,,,,\n,,,,,\n\xBB\xC6\xBA\xD3\xC7\xC5,3,2,0.25,,\n"));
+}
+
+TEST_F(BatchFiles, DashIsStandardOutput) {
+  write(path("in.csv"), "Vm,V\n2.5,2\n");
+  const auto run = runCli({"batch", path("in.csv"), "--method", "daubuisson", "-o", "-"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "Vm,V,dZ,checks,message\n2.5,2,0.113,,\n");
+  EXPECT_EQ(entries(), 1u);
+}
+
+#ifndef _WIN32
+// What -o finds at its path: a file, a link, or something that is not a
+// file at all, which is refused before anything is made.
+class OutputTargets : public BatchFiles {
+ protected:
+  CliRun batchTo(const std::string& output) {
+    write(path("in.csv"), "Vm,V\n2.5,2\n");
+    return runCli({"batch", path("in.csv"), "--method", "daubuisson", "-o", output});
+  }
+  static constexpr std::string_view kResult = "Vm,V,dZ,checks,message\n2.5,2,0.113,,\n";
+};
+
+TEST_F(OutputTargets, ALinkIsFollowedAndTheFileItPointsToReplaced) {
+  std::filesystem::create_directories(dir_ / "real");
+  write(path("real/out.csv"), "old");
+  std::filesystem::create_symlink("real/out.csv", dir_ / "link.csv");
+  const auto run = batchTo(path("link.csv"));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "link.csv"));
+  EXPECT_EQ(read(path("real/out.csv")), kResult);
+  // The temporary file was made beside the target, and is gone.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "real"), {}), 1);
+  // A link to a file not yet there makes that file.
+  std::filesystem::create_symlink("real/new.csv", dir_ / "dangling.csv");
+  EXPECT_EQ(batchTo(path("dangling.csv")).status, 0);
+  EXPECT_EQ(read(path("real/new.csv")), kResult);
+}
+
+TEST_F(OutputTargets, WhatIsNotARegularFileIsRefusedAndUntouched) {
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/null", dir_ / "null-link");
+  std::filesystem::create_directories(dir_ / "folder");
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = path("socket");
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  struct Target {
+    std::string path, cause;
+  };
+  std::vector<Target> targets = {
+      {path("fifo"), "不是普通文件，而是命名管道（FIFO）"},
+      {path("null-link"), "不是普通文件，而是设备"},
+      {path("folder"), "这是一个文件夹"},
+      {socketPath, "不是普通文件，而是套接字"},
+  };
+  // A device node of the test's own, where the test may make one.
+  if (::geteuid() == 0 && ::mknod(path("device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    targets.push_back({path("device"), "不是普通文件，而是设备"});
+  }
+  write(path("in.csv"), "");
+  struct stat nullBefore {};
+  ASSERT_EQ(::stat("/dev/null", &nullBefore), 0);
+  for (const Target& target : targets) {
+    const std::size_t before = entries();
+    const auto run = batchTo(target.path);
+    EXPECT_EQ(run.status, 2) << target.path;
+    EXPECT_EQ(run.err, "orvandel-cli: 无法写入 " + target.path + "：" + target.cause + "\n");
+    EXPECT_EQ(entries(), before) << target.path;
+  }
+  ::close(sock);
+  struct stat nullAfter {};
+  ASSERT_EQ(::stat("/dev/null", &nullAfter), 0);
+  EXPECT_TRUE(S_ISCHR(nullAfter.st_mode));
+  EXPECT_EQ(nullAfter.st_rdev, nullBefore.st_rdev);
+  EXPECT_TRUE(std::filesystem::is_fifo(dir_ / "fifo"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "null-link"));
+}
+
+TEST_F(OutputTargets, AReplacedFileKeepsItsModeAndAReadOnlyOneIsRefused) {
+  write(path("private.csv"), "old");
+  ASSERT_EQ(::chmod(path("private.csv").c_str(), 0600), 0);
+  EXPECT_EQ(batchTo(path("private.csv")).status, 0);
+  struct stat st {};
+  ASSERT_EQ(::stat(path("private.csv").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(read(path("private.csv")), kResult);
+
+  // Refused for every user, root included, who could write it anyway.
+  write(path("read-only.csv"), "old");
+  ASSERT_EQ(::chmod(path("read-only.csv").c_str(), 0444), 0);
+  const auto run = batchTo(path("read-only.csv"));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "orvandel-cli: 无法写入 " + path("read-only.csv") + "：文件是只读的\n");
+  EXPECT_EQ(read(path("read-only.csv")), "old");
+
+  // A new file: 0666 less the umask.
+  const mode_t mask = ::umask(027);
+  EXPECT_EQ(batchTo(path("new.csv")).status, 0);
+  ::umask(mask);
+  ASSERT_EQ(::stat(path("new.csv").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+#endif
 
 }  // namespace
 }  // namespace orvandel::cli

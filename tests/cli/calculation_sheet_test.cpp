@@ -173,7 +173,7 @@ TEST_F(SheetFile, HoldsTheProjectThePagesTheBasisTheStepsAndTheConclusion) {
                    "counter(page)",
                    "counter(pages)",
                    "依据：新正交桥壅水公式（李付军公式）",
-                   "适用范围：A0m/Aj 1.06～2",
+                   "适用范围：Q、Aj、A0m 大于 0，A0m/Aj 1.06～2",
                    "src=\"data:image/jpeg;base64,/9j/",
                    "<td>R</td><td>Vm/V0m（单精度）</td><td>单精度</td>",
                    ">-0.464<",

@@ -14,7 +14,7 @@ namespace {
 struct Row {
   const char* name;
   float alpha, xi, B, V, h, sumB;
-  const char* root;  // as printed; "none" when there is none
+  const char* root;  // as printed; "无" when there is none
 };
 
 class HydraulicsRoot : public ::testing::TestWithParam<Row> {};
@@ -22,7 +22,7 @@ class HydraulicsRoot : public ::testing::TestWithParam<Row> {};
 TEST_P(HydraulicsRoot, IsTheSolvedEquationRoundedLikeEveryResult) {
   const Row& r = GetParam();
   const auto root = hydraulicsRoot(r.alpha, r.xi, r.B, r.V, r.h, r.sumB);
-  EXPECT_EQ(root ? resultText(*root) : "none", r.root);
+  EXPECT_EQ(root ? resultText(*root) : std::string(kNoValue), r.root);
   if (root && std::isfinite(*root)) {
     // The root satisfies the equation to the last bits.
     const double c2 = static_cast<double>(r.alpha) * r.V * r.V / 19.62;
@@ -44,13 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"drawdown", 1.1f, 0.85f, 80, 2, 3, 100, "-0.03"},
         Row{"still_water", 1.1f, 0.85f, 100, 0, 3, 90, "0"},
         Row{"no_contraction", 1, 1, 100, 2, 3, 100, "0"},
-        Row{"zero_depth", 1.1f, 0.85f, 100, 2, 0, 90, "none"},
-        Row{"negative_depth", 1.1f, 0.85f, 100, 2, -3, 90, "none"},
-        Row{"zero_width", 1.1f, 0.85f, 100, 2, 3, 0, "none"},
-        Row{"infinite_velocity", 1.1f, 0.85f, 100, kInf, 3, 90, "none"},
+        Row{"zero_depth", 1.1f, 0.85f, 100, 2, 0, 90, "无"},
+        Row{"negative_depth", 1.1f, 0.85f, 100, 2, -3, 90, "无"},
+        Row{"zero_width", 1.1f, 0.85f, 100, 2, 3, 0, "无"},
+        Row{"infinite_velocity", 1.1f, 0.85f, 100, kInf, 3, 90, "无"},
         Row{"deep_drawdown", 1.1f, 0.85f, 10, 2, 3, 100, "-0.267"},
         // f(0) < 0 and f's peak below 0: the only roots lie near −h.
-        Row{"peak_below_zero", 1.1f, 0.85f, 10, 3, 3, 100, "none"},
+        Row{"peak_below_zero", 1.1f, 0.85f, 10, 3, 3, 100, "无"},
         Row{"negative_alpha_rise", -1.1f, 0.85f, 50, 2, 3, 100, "0.129"}),
     [](const auto& row) { return std::string(row.param.name); });
 

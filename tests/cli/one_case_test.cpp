@@ -57,17 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"hydraulics_infinite",
              {"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "0"},
              0,
-             "hydraulics,100,2,3,0,1.#INF,1,none,1.#INF,window,no-root,\n",
+             "hydraulics,100,2,3,0,1.#INF,1,无,1.#INF,window,"
+             "width-not-positive;dz-not-finite;no-root,\n",
              ""},
         Case{"overflow_is_computed",
              {"daubuisson", "--Vm", "1e400", "--V", "2"},
              0,
-             "daubuisson,1e400,2,1.#INF,,\n",
+             "daubuisson,1e400,2,1.#INF,dz-not-finite,\n",
              ""},
         Case{"equals_form_and_minus_value",
              {"daubuisson", "--Vm=3", "--V", "-1"},
              0,
-             "daubuisson,3,-1,0.4,,\n",
+             "daubuisson,3,-1,0.4,velocity-not-positive,\n",
              ""},
         Case{"full_width_value",
              {"li-fujun", "--Q", "１５００", "--Aj", "300", "--A0m", "450"},
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"cao_ruizhang_nan",
              {"cao-ruizhang", "--Qp", "1500", "--Aj", "0", "--D50", "2", "--A0m", "450"},
              0,
-             "cao-ruizhang,1500,0,2,450,-1.#IND,0,0.922,1.#INF,3.075,450,ratio-high,\n",
+             "cao-ruizhang,1500,0,2,450,-1.#IND,0,0.922,1.#INF,3.075,450,area-not-positive;ratio-"
+             "high;dz-not-finite,\n",
              ""},
         Case{"empty_value_warns",
              {"hydraulics", "--alpha", "", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "90"},
@@ -178,11 +180,16 @@ TEST(OneCaseFormats, JsonKeepsTextsAsStrings) {
   const auto run = runCli(
       {"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "0", "--format", "json"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out,
-            "{\"method\":\"hydraulics\",\"inputs\":{\"B\":\"100\",\"V\":\"2\",\"h\":\"3\","
-            "\"sum-b\":\"0\"},\"outputs\":{\"dZ\":\"1.#INF\",\"passes\":\"1\",\"dZ_root\":\"none\","
-            "\"dZ_adopted\":\"1.#INF\",\"adopted\":\"window\"},\"checks\":[{\"code\":\"no-root\","
-            "\"text\":\"方程没有收敛解：采用窗口试算值\"}],\"message\":null}\n");
+  EXPECT_EQ(
+      run.out,
+      "{\"method\":\"hydraulics\",\"inputs\":{\"B\":\"100\",\"V\":\"2\",\"h\":\"3\","
+      "\"sum-b\":\"0\"},\"outputs\":{\"dZ\":\"1.#INF\",\"passes\":\"1\",\"dZ_root\":\"无\","
+      "\"dZ_adopted\":\"1.#INF\",\"adopted\":\"window\"},"
+      "\"checks\":[{\"code\":\"width-not-positive\",\"text\":\"B 或 ∑b 不大于 0：宽度必须为正\"},"
+      "{\"code\":\"dz-not-finite\",\"text\":\"ΔZ 不是有限数（1.#INF、-1.#INF 或 -1.#IND）："
+      "这组输入算不出壅水高度\"},{\"code\":\"no-root\",\"text\":\"方程没有收敛解：采用窗口试算值\"}"
+      "],"
+      "\"message\":null}\n");
 }
 
 TEST(OneCaseFormats, JsonCarriesTheMessageAndTheChecksInChinese) {
@@ -197,6 +204,50 @@ TEST(OneCaseFormats, JsonCarriesTheMessageAndTheChecksInChinese) {
   EXPECT_NE(checks.out.find("\"checks\":[{\"code\":\"eta-table\",\"text\":\"η 不是表中的取值"),
             std::string::npos)
       << checks.out;
+}
+
+TEST(OneCaseFormats, ExcelIsCsvWithAMarkAndCrLfForOneCaseAndASweep) {
+  const auto one = runCli({"daubuisson", "--Vm", "2.5", "--V", "2", "--excel"});
+  EXPECT_EQ(one.status, 0);
+  EXPECT_EQ(one.out, "\xEF\xBB\xBFmethod,Vm,V,dZ,checks,message\r\ndaubuisson,2.5,2,0.113,,\r\n");
+  const auto sweep =
+      runCli({"daubuisson", "--Vm", "2.5", "--vary", "V=1:2:1", "--format", "csv", "--excel"});
+  EXPECT_EQ(sweep.status, 0);
+  EXPECT_EQ(sweep.out,
+            "\xEF\xBB\xBFmethod,Vm,V,dZ,checks,message\r\ndaubuisson,2.5,1,0.263,,\r\n"
+            "daubuisson,2.5,2,0.113,,\r\n");
+  EXPECT_EQ(runCli({"daubuisson", "--Vm", "2.5", "--V", "2", "--excel", "--format", "json"}).status,
+            2);
+}
+
+TEST(CommandLineWords, MethodHelpDoubleDashAndExtraWords) {
+  const auto help = runCli({"cao-ruizhang", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("用法：\n  orvandel-cli cao-ruizhang ")) << help.out;
+  for (const char* part : {"--Qp", "--D50", "Kp", "d50-range", "flow-not-positive"}) {
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  }
+  EXPECT_EQ(help.out.find("--sum-b"), std::string::npos);
+  // -- ends the options; the words after --help or --version are extra.
+  const auto dashes = runCli({"daubuisson", "--Vm", "2.5", "--V", "2", "--", "--format", "csv"});
+  EXPECT_EQ(dashes.status, 2);
+  EXPECT_EQ(dashes.err, "orvandel-cli: 多余的参数：--format（用 --help 查看用法）\n");
+  EXPECT_EQ(runCli({"daubuisson", "--Vm", "2.5", "--V", "2", "--"}).status, 0);
+  EXPECT_EQ(runCli({"batch", "--", "-", "--method", "daubuisson"}, "Vm,V\n2.5,2\n").out,
+            "Vm,V,dZ,checks,message\n2.5,2,0.113,,\n");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--version", "extra"},
+                                               {"--help", "x"},
+                                               {"li-fujun", "--help", "x"}}) {
+    const auto run = runCli(args);
+    EXPECT_EQ(run.status, 2) << args[0];
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST(OneCaseFormats, AValueThatIsNotThereIsWrittenWuWithoutAUnit) {
+  const auto run = runCli({"hydraulics", "--B", "100", "--V", "2", "--h", "0", "--sum-b", "90"});
+  EXPECT_NE(run.out.find("ΔZ 最大壅水高度（方程收敛解）：无\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("none"), std::string::npos);
 }
 
 TEST(OneCaseFormats, UnknownFormatIsAUsageError) {
