@@ -18,9 +18,18 @@ void appendMethod(std::string& out, const MethodDefinition& m) {
            std::string(in.name);
     if (!in.unit.empty()) out += "（" + std::string(in.unit) + "）";
     if (const auto initial = initialText(m, in)) out += "，不给出时取 " + std::string(*initial);
+    for (const Derivation& d : derivationsOf(m.id, in.option)) {
+      out += "，或 " + std::string(d.formula);
+    }
     out += "\n";
   }
 }
+
+constexpr std::string_view kTwoValues =
+    "实用水力学公式的两个值：窗口试算值（dZ）是窗口的试算循环给出的值，通常只是以 ΔZ = 0.005\n"
+    "代入右端算一次；方程收敛解（dZ_root）是使方程两边相等的 ΔZ。默认采用方程收敛解\n"
+    "（dZ_adopted，adopted = root），--adopt window 采用窗口试算值；没有收敛解时采用窗口试算值\n"
+    "并警告 no-root。\n";
 
 }  // namespace
 
@@ -28,8 +37,9 @@ std::string methodHelpText(const MethodDefinition& m) {
   std::string out =
       "用法：\n  orvandel-cli " + std::string(m.name) +
       " --NAME VALUE… [--format text|csv|json] [--excel] [--vary NAME=FROM:TO:STEPS]\n"
-      "\n输入选项：\n";
+      "\n输入选项（缺少的输入可由桥位的量推算，给出的输入优先）：\n";
   appendMethod(out, m);
+  if (m.id == MethodId::Hydraulics) out += "\n" + std::string(kTwoValues);
   out += "\n输出列：";
   for (const OutputDefinition& o : m.outputs) out += std::string(o.column) + "、";
   out += "checks、message\n\n范围检查（只警告，不影响计算）：\n";
@@ -67,11 +77,8 @@ std::string helpText() {
   }
   out +=
       "  （实用水力学公式的 V 先取 Q / A0m，没有 A0m 时取 Q / (B·h)。）\n"
-      "\n"
-      "实用水力学公式的两个值：窗口试算值（dZ）是窗口的试算循环给出的值，通常只是以 ΔZ = 0.005\n"
-      "代入右端算一次；方程收敛解（dZ_root）是使方程两边相等的 ΔZ。默认采用方程收敛解\n"
-      "（dZ_adopted，adopted = root），--adopt window 采用窗口试算值；没有收敛解时采用窗口试算值\n"
-      "并警告 no-root。\n"
+      "\n" +
+      std::string(kTwoValues) +
       "\n"
       "选项：\n"
       "  --NAME VALUE, --NAME=VALUE  输入值；选项名区分大小写，不可缩写；\n"
