@@ -22,6 +22,7 @@ std::string localDate(std::int64_t secondsSinceEpoch) {
   const auto t = static_cast<std::time_t>(secondsSinceEpoch);
   std::tm local{};
 #ifdef _WIN32
+  _tzset();
   if (localtime_s(&local, &t) != 0) return {};
 #else
   tzset();

@@ -249,7 +249,7 @@ std::string methodSection(const MethodRun& run, const RowReportFields& fields, A
     html += (k > 0 ? "，" : "") + htmlEscaped(in.symbol) + " " + htmlEscaped(in.name);
     if (!in.unit.empty()) html += "（" + htmlEscaped(in.unit) + "）";
   }
-  html += "；2g 取 " + twoG() + "（g = 9.81 m/s²）。</p>\n";
+  html += "；2g 取 " + twoG() + "（g = " + formatDouble(detail::kTwoG / 2) + " m/s²）。</p>\n";
   html += "<p class=\"basis\">适用范围：" + htmlEscaped(rangeGuidance(m.id)) +
           "。这是本程序自定的适用范围，仅作提示，不影响计算。</p>\n";
 

@@ -121,8 +121,11 @@ TEST(SvgChart, ASweepsChartHoldsTheSweepsNumbers) {
   const auto run = testing::runCli({"li-fujun", "--Q", "1500", "--Aj", "300", "--vary",
                                     "A0m=400:600:2", "--format", "csv", "--chart", path});
   ASSERT_EQ(run.status, 0) << run.err;
-  std::ifstream in(testing::pathFromUtf8(path), std::ios::binary);
-  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string svg;
+  {
+    std::ifstream in(testing::pathFromUtf8(path), std::ios::binary);
+    svg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   std::filesystem::remove(testing::pathFromUtf8(path));
   const auto drawn = lines(svg);
   ASSERT_EQ(drawn.size(), 1u);
