@@ -110,6 +110,63 @@ std::string textReport(const RowPlan& plan, std::span<const std::string>, const 
   return out;
 }
 
+bool isJsonNumber(std::string_view text) {
+  std::size_t k = 0;
+  const auto digits = [&] {
+    const std::size_t from = k;
+    while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k;
+    return k > from;
+  };
+  if (k < text.size() && text[k] == '-') ++k;
+  if (k < text.size() && text[k] == '0') {
+    ++k;
+  } else if (k >= text.size() || text[k] < '1' || text[k] > '9' || !digits()) {
+    return false;
+  }
+  if (k < text.size() && text[k] == '.') {
+    ++k;
+    if (!digits()) return false;
+  }
+  if (k < text.size() && (text[k] == 'e' || text[k] == 'E')) {
+    ++k;
+    if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
+    if (!digits()) return false;
+  }
+  return k == text.size();
+}
+
+namespace {
+
+// "name":value — the program's own text as a JSON number where it is one;
+// otherwise null, with the text beside it under "name_text".
+void appendNumber(std::string& out, std::string_view name, std::string_view text) {
+  out += jsonString(name) + ":";
+  if (isJsonNumber(text)) {
+    out += text;
+    return;
+  }
+  out += "null";
+  if (!text.empty()) out += "," + jsonString(std::string(name) + "_text") + ":" + jsonString(text);
+}
+
+void appendOutputs(std::string& out, const MethodRun& run) {
+  out += '{';
+  if (run.outcome.status == CaseStatus::Computed) {
+    for (std::size_t k = 0; k < run.method->outputs.size(); ++k) {
+      if (k > 0) out += ',';
+      const std::string_view column = run.method->outputs[k].column;
+      if (column == kAdoptedKindColumn) {  // a word, not a number
+        out += jsonString(column) + ":" + jsonString(run.outcome.outputs[k]);
+      } else {
+        appendNumber(out, column, run.outcome.outputs[k]);
+      }
+    }
+  }
+  out += '}';
+}
+
+}  // namespace
+
 std::string jsonReport(const RowPlan& plan, std::span<const std::string> fields,
                        const RowResult& result) {
   const bool all = plan.mode() == MethodMode::All;
@@ -121,20 +178,32 @@ std::string jsonReport(const RowPlan& plan, std::span<const std::string> fields,
     if (k > 0) out += ',';
     out += jsonString(header[k]) + ":" + jsonString(fields[k]);
   }
-  out += "},\"outputs\":{";
-  bool first = true;
-  for (const MethodRun& run : result.runs) {
-    if (run.outcome.status != CaseStatus::Computed) continue;
-    for (std::size_t k = 0; k < run.method->outputs.size(); ++k) {
+  // The defaults the methods took, as the values used.
+  const auto& columns = plan.outputColumns();
+  for (std::size_t cell = 0; cell < plan.defaultCount(); ++cell) {
+    if (result.cells[cell].empty()) continue;
+    if (!header.empty() || cell > 0) out += ',';
+    out += jsonString(columns[cell]) + ":" + jsonString(result.cells[cell]);
+  }
+  out += "},\"outputs\":";
+  if (all) {
+    // An object per method that ran.
+    out += '{';
+    bool first = true;
+    for (const MethodRun& run : result.runs) {
       if (!first) out += ',';
       first = false;
-      std::string name = all ? std::string(run.method->name) + "." : std::string();
-      name += run.method->outputs[k].column;
-      out += jsonString(name) + ":" + jsonString(run.outcome.outputs[k]);
+      out += jsonString(run.method->name) + ":";
+      appendOutputs(out, run);
     }
+    out += '}';
+  } else if (!result.runs.empty()) {
+    appendOutputs(out, result.runs.front());
+  } else {
+    out += "{}";
   }
-  out += "},\"checks\":[";
-  first = true;
+  out += ",\"checks\":[";
+  bool first = true;
   for (const MethodRun& run : result.runs) {
     for (const RangeCheck* check : run.outcome.checks) {
       if (!first) out += ',';
@@ -182,9 +251,14 @@ std::string jsonReport(const RowPlan& plan, std::span<const std::string> fields,
     const auto text = [](const std::string& cell) {
       return cell.empty() ? std::string("null") : jsonString(cell);
     };
-    out += ",\"dZ_min\":" + text(cells[n - 6]) + ",\"dZ_max\":" + text(cells[n - 5]) +
-           ",\"dZ_spread\":" + text(cells[n - 4]) + ",\"dZ_min_method\":" + text(cells[n - 3]) +
-           ",\"dZ_max_method\":" + text(cells[n - 2]) + ",\"dZ_flagged\":" + text(cells[n - 1]);
+    out += ',';
+    appendNumber(out, "dZ_min", cells[n - 6]);
+    out += ',';
+    appendNumber(out, "dZ_max", cells[n - 5]);
+    out += ',';
+    appendNumber(out, "dZ_spread", cells[n - 4]);
+    out += ",\"dZ_min_method\":" + text(cells[n - 3]) + ",\"dZ_max_method\":" + text(cells[n - 2]) +
+           ",\"dZ_flagged\":" + text(cells[n - 1]);
   }
   return out + "}";
 }

@@ -133,6 +133,16 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
   };
   for (Slot& slot : plan.slots_) {
     if (!slot.missing.empty()) continue;
+    for (std::size_t k = 0; k < slot.inputColumn.size(); ++k) {
+      const InputDefinition& input = slot.method->inputs[k];
+      if (slot.inputColumn[k] >= 0 || !initialText(*slot.method, input)) continue;
+      slot.defaultCells.emplace_back(static_cast<int>(k),
+                                     addColumn(plan.outputs_, std::string(input.option)));
+    }
+  }
+  plan.defaultCount_ = plan.outputs_.size();
+  for (Slot& slot : plan.slots_) {
+    if (!slot.missing.empty()) continue;
     const std::string prefix =
         mode == MethodMode::All ? std::string(slot.method->name) + "." : std::string();
     for (const OutputDefinition& output : slot.method->outputs) {
@@ -248,6 +258,9 @@ void RowPlan::runSlot(const Slot& slot, std::span<const std::string> fields, Cas
   }
   run.outcome = runCase(*slot.method, run.values, ui, adopt_);
   const CaseOutcome& outcome = run.outcome;
+  for (const auto& [input, cell] : slot.defaultCells) {
+    result.cells[cell] = initialText(*slot.method, slot.method->inputs[input]).value_or("");
+  }
   switch (outcome.status) {
     case CaseStatus::NotANumber: {
       run.badColumn = slot.inputColumn[outcome.badInput];

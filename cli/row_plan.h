@@ -64,10 +64,15 @@ class RowPlan {
   static std::optional<RowPlan> make(std::span<const std::string> header, MethodMode mode,
                                      const MethodDefinition* fixed, std::string& error);
 
-  // The output columns of a row, one per cell of RowResult::cells.
+  // The output columns of a row, one per cell of RowResult::cells: first
+  // the defaults a method takes for an absent input (α, ξ, η), under the
+  // input's own name, so that a second run reads them as inputs; then the
+  // results.
   const std::vector<std::string>& outputColumns() const { return outputs_; }
   // The columns as read, their names trimmed of spaces.
   std::span<const std::string> header() const { return header_; }
+  // How many of the first output columns are defaults (see outputColumns).
+  std::size_t defaultCount() const { return defaultCount_; }
 
   // Where the cells go when a row is written after its fields: a column of
   // the input that has an output's name holds that output in its place
@@ -97,6 +102,9 @@ class RowPlan {
     std::vector<int> inputColumn;                // -1: absent, the box keeps its initial text
     std::vector<std::vector<Source>> derivable;  // per input, whose source columns exist
     std::string missing;  // an input that has neither column, derivation nor initial text
+    // An absent input's initial text, recorded as the value used: the input
+    // and the output cell under the input's own name.
+    std::vector<std::pair<int, int>> defaultCells;
     std::vector<int> outputCell;
     int checksCell = -1, messageCell = -1, derivedCell = -1;
   };
@@ -117,6 +125,7 @@ class RowPlan {
   std::vector<Slot> slots_;
   std::vector<std::string> outputs_;
   std::vector<int> inPlace_, added_;
+  std::size_t defaultCount_ = 0;
   std::vector<std::string> replaced_;
   int lowestCell_ = -1, highestCell_ = -1, spreadCell_ = -1;
   int lowestByCell_ = -1, highestByCell_ = -1, flaggedCell_ = -1;

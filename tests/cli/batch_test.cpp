@@ -59,10 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
              "长江大桥,li-fujun,1500,300,450,,\n"
              "\"Old, stone\",daubuisson,,,,2.5,2\n",
              0,
-             "bridge,method,Q,Aj,A0m,Vm,V,dZ,R,K_fixed,Vm_calc,V0m,A0m_rounded,derived,checks,"
+             "bridge,method,Q,Aj,A0m,Vm,V,eta,dZ,R,K_fixed,Vm_calc,V0m,A0m_rounded,derived,checks,"
              "message\n"
-             "长江大桥,li-fujun,1500,300,450,,,1.494,1.5,0.9,5,3.333,450,,,\n"
-             "\"Old, stone\",daubuisson,,,,2.5,2,0.113,,,,,,,,\n",
+             "长江大桥,li-fujun,1500,300,450,,,,1.494,1.5,0.9,5,3.333,450,,,\n"
+             "\"Old, stone\",daubuisson,,,,2.5,2,0.05,0.113,,,,,,,,\n",
              ""},
         Case{"fixed_method",
              {"--method", "li-fujun"},
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"--method", "daubuisson"},
              "Vm,V\n2.5,2\n",
              0,
-             "Vm,V,dZ,checks,message\n2.5,2,0.113,,\n",
+             "Vm,V,eta,dZ,checks,message\n2.5,2,0.05,0.113,,\n",
              ""},
         Case{
             "empty_cell_warns",
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              "method,Vm,V\ndaubisson,2.5,2\n",
              1,
-             "method,Vm,V,dZ,checks,message\ndaubisson,2.5,2,,,未知的计算方法：“daubisson”\n",
+             "method,Vm,V,eta,dZ,checks,message\ndaubisson,2.5,2,,,,未知的计算方法：“daubisson”\n",
              "orvandel-cli: 1 行的值有误（首个在第 2 行），见该行的 message\n"},
         Case{"ragged_row_keeps_rows_before",
              {"--method", "li-fujun"},
@@ -135,16 +135,16 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              "method,Aj,A0m,Vm,V\nli-fujun,300,450,,\n",
              2,
-             "method,Aj,A0m,Vm,V,dZ,checks,message\n",
+             "method,Aj,A0m,Vm,V,eta,dZ,checks,message\n",
              "orvandel-cli: 标准输入：第 2 行：表头缺少 li-fujun 的输入列 Q\n"},
         // One bridge: a row's method takes what it lacks from the crossing.
         Case{"row_method_with_derived_inputs",
              {},
              "method,Q,Aj,A0m\nli-fujun,1500,300,450\ndaubuisson,1,2,3\n",
              0,
-             "method,Q,Aj,A0m,dZ,R,K_fixed,Vm_calc,V0m,A0m_rounded,derived,checks,message\n"
-             "li-fujun,1500,300,450,1.494,1.5,0.9,5,3.333,450,,,\n"
-             "daubuisson,1,2,3,0.007,,,,,,Vm=0.5;V=0.33333334,,\n",
+             "method,Q,Aj,A0m,eta,dZ,R,K_fixed,Vm_calc,V0m,A0m_rounded,derived,checks,message\n"
+             "li-fujun,1500,300,450,,1.494,1.5,0.9,5,3.333,450,,,\n"
+             "daubuisson,1,2,3,0.05,0.007,,,,,,Vm=0.5;V=0.33333334,,\n",
              ""},
         Case{"no_method_column",
              {},
@@ -184,34 +184,34 @@ INSTANTIATE_TEST_SUITE_P(
              "orvandel-cli: 标准输入：第 2 行起的引号没有结束\n"},
         Case{"an_edited_output_run_again_replaces_its_results_in_place",
              {"--method", "daubuisson"},
-             "Vm,V,dZ,checks,message\n2.5,2,0.113,,\n3,2,0.113,,\n",
+             "Vm,V,eta,dZ,checks,message\n2.5,2,0.05,0.113,,\n3,2,0.05,0.113,,\n",
              0,
-             "Vm,V,dZ,checks,message\n2.5,2,0.113,,\n3,2,0.25,,\n",
+             "Vm,V,eta,dZ,checks,message\n2.5,2,0.05,0.113,,\n3,2,0.05,0.25,,\n",
              "orvandel-cli: 输入中已有的结果列在原位置更新：dZ、checks、message\n"},
         Case{"another_methods_result_columns_are_kept",
              {"--method", "daubuisson"},
              "Vm,V,dZ,R,K_fixed\n2.5,2,9,1.5,0.9\n",
              0,
-             "Vm,V,dZ,R,K_fixed,checks,message\n2.5,2,0.113,1.5,0.9,,\n",
+             "Vm,V,dZ,R,K_fixed,eta,checks,message\n2.5,2,0.113,1.5,0.9,0.05,,\n",
              "orvandel-cli: 输入中已有的结果列在原位置更新：dZ\n"},
         Case{"a_repeated_result_column_is_replaced_everywhere",
              {"--method", "daubuisson"},
-             "Vm,V,dZ,checks,message,dZ\n2.5,2,1,,,1\n",
+             "Vm,V,eta,dZ,checks,message,dZ\n2.5,2,0.05,1,,,1\n",
              0,
-             "Vm,V,dZ,checks,message,dZ\n2.5,2,0.113,,,0.113\n",
+             "Vm,V,eta,dZ,checks,message,dZ\n2.5,2,0.05,0.113,,,0.113\n",
              "orvandel-cli: 输入中已有的结果列在原位置更新：dZ、checks、message\n"},
         Case{"header_names_matched_after_trimming_spaces",
              {},
              " method , Vm ,V, dZ \ndaubuisson,2.5,2,\n",
              0,
-             " method , Vm ,V,dZ,checks,message\ndaubuisson,2.5,2,0.113,,\n",
+             " method , Vm ,V,dZ,eta,checks,message\ndaubuisson,2.5,2,0.113,0.05,,\n",
              "orvandel-cli: 输入中已有的结果列在原位置更新：dZ\n"},
         Case{"rows_of_empty_cells_pass_through",
              {},
              "method,Vm,V\ndaubuisson,2.5,2\n,,\n,,\ndaubuisson,3,2\n",
              0,
-             "method,Vm,V,dZ,checks,message\ndaubuisson,2.5,2,0.113,,\n,,,,,\n,,,,,\n"
-             "daubuisson,3,2,0.25,,\n",
+             "method,Vm,V,eta,dZ,checks,message\ndaubuisson,2.5,2,0.05,0.113,,\n,,,,,,\n,,,,,,\n"
+             "daubuisson,3,2,0.05,0.25,,\n",
              ""},
         Case{"duplicate_column",
              {"--method", "li-fujun"},
@@ -287,17 +287,17 @@ TEST(BatchEncoding, TheDecidingSequenceMayComeFarIntoTheFile) {
   const std::string gbkRow = "\xBB\xC6\xBA\xD3\xC7\xC5,2.5,2\n";  // 黄河桥
   const auto gbk = runCli({"batch", "-", "--method", "daubuisson"}, ascii + gbkRow);
   EXPECT_EQ(gbk.status, 0) << gbk.err;
-  EXPECT_TRUE(gbk.out.ends_with("\xBB\xC6\xBA\xD3\xC7\xC5,2.5,2,0.113,,\n"));
+  EXPECT_TRUE(gbk.out.ends_with("\xBB\xC6\xBA\xD3\xC7\xC5,2.5,2,0.05,0.113,,\n"));
   const auto euro = runCli({"batch", "-", "--method", "daubuisson"}, ascii +
                                                                          "\x80"
                                                                          "5,2.5,2\n");
   EXPECT_EQ(euro.status, 0) << euro.err;
   EXPECT_TRUE(
       euro.out.ends_with("\x80"
-                         "5,2.5,2,0.113,,\n"));
+                         "5,2.5,2,0.05,0.113,,\n"));
   const auto utf8 = runCli({"batch", "-", "--method", "daubuisson"}, ascii + "黄河桥,2.5,2\n");
   EXPECT_EQ(utf8.status, 0) << utf8.err;
-  EXPECT_TRUE(utf8.out.ends_with("黄河桥,2.5,2,0.113,,\n"));
+  EXPECT_TRUE(utf8.out.ends_with("黄河桥,2.5,2,0.05,0.113,,\n"));
   const auto neither = runCli({"batch", "-", "--method", "daubuisson"}, ascii + "\xFF,2.5,2\n");
   EXPECT_EQ(neither.status, 2);
   EXPECT_EQ(neither.err, "orvandel-cli: 标准输入：无法识别文件的编码：既不是 UTF-8 也不是 GBK\n");
@@ -309,7 +309,7 @@ TEST(BatchEncoding, TheProgramsOwnTextsAreWrittenInTheInputsEncoding) {
   const auto run =
       runCli({"batch", "-", "--method", "daubuisson"}, "\xC7\xC5,Vm,V\n\xC7\xC5,2,2\n");
   EXPECT_EQ(run.status, 1);
-  std::string expected = "\xC7\xC5,Vm,V,dZ,checks,message\n\xC7\xC5,2,2,,,";
+  std::string expected = "\xC7\xC5,Vm,V,eta,dZ,checks,message\n\xC7\xC5,2,2,0.05,,,";
   appendUtf8AsGbk("错误: 有桥墩过流面积减小桥梁下流速肯定会大于桥前流速，请重新输入！\n", expected);
   EXPECT_EQ(run.out, expected);
 }
@@ -318,7 +318,8 @@ TEST(BatchEncoding, ExcelOutputHasAMarkAndCrLf) {
   const auto run =
       runCli({"batch", "-", "--method", "daubuisson", "--excel"}, "桥,Vm,V\n\"a\nb\",2.5,2\n");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "\xEF\xBB\xBF桥,Vm,V,dZ,checks,message\r\n\"a\nb\",2.5,2,0.113,,\r\n");
+  EXPECT_EQ(run.out,
+            "\xEF\xBB\xBF桥,Vm,V,eta,dZ,checks,message\r\n\"a\nb\",2.5,2,0.05,0.113,,\r\n");
 }
 
 class BatchFiles : public ::testing::Test {
@@ -382,7 +383,7 @@ TEST_F(BatchFiles, TheInputFileCanBeItsOwnOutput) {
   const auto run =
       runCli({"batch", path("in.csv"), "--method", "daubuisson", "-o", path("in.csv")});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(read(path("in.csv")), "Vm,V,dZ,checks,message\n2.5,2,0.113,,\n");
+  EXPECT_EQ(read(path("in.csv")), "Vm,V,eta,dZ,checks,message\n2.5,2,0.05,0.113,,\n");
 }
 
 TEST_F(BatchFiles, UnwritableOutputAndMissingInputAreStatusTwo) {
@@ -414,28 +415,30 @@ TEST_F(BatchFiles, AnExcelFileRoundTrips) {
   EXPECT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(first.err, "");
   const std::string out = read(path("out.csv"));
-  EXPECT_TRUE(out.starts_with("bridge,Vm,V,dZ,checks,message\na,2.5,2,0.113,,\n"));
-  EXPECT_TRUE(out.ends_with(",,,,,\n,,,,,\n\xBB\xC6\xBA\xD3\xC7\xC5,3,2,0.25,,\n"))
+  EXPECT_TRUE(out.starts_with("bridge,Vm,V,eta,dZ,checks,message\na,2.5,2,0.05,0.113,,\n"));
+  EXPECT_TRUE(out.ends_with(",,,,,,\n,,,,,,\n\xBB\xC6\xBA\xD3\xC7\xC5,3,2,0.05,0.25,,\n"))
       << out.substr(out.size() - 80);
 
-  // Vm of the first row edited, then the output computed again in place.
+  // Vm of the first row edited, then the output computed again in place;
+  // η, recorded as the value used, is read back as an input.
   std::string edited = out;
-  edited.replace(edited.find("a,2.5,2,0.113"), 13, "a,3,2,0.113");
+  edited.replace(edited.find("a,2.5,2,0.05,0.113"), 18, "a,3,2,0.05,0.113");
   write(path("out.csv"), edited);
   const auto second =
       runCli({"batch", path("out.csv"), "--method", "daubuisson", "-o", path("out.csv")});
   EXPECT_EQ(second.status, 0);
   EXPECT_EQ(second.err, "orvandel-cli: 输入中已有的结果列在原位置更新：dZ、checks、message\n");
   const std::string again = read(path("out.csv"));
-  EXPECT_TRUE(again.starts_with("bridge,Vm,V,dZ,checks,message\na,3,2,0.25,,\na,2.5,2,0.113,,\n"));
-  EXPECT_TRUE(again.ends_with(",,,,,\n,,,,,\n\xBB\xC6\xBA\xD3\xC7\xC5,3,2,0.25,,\n"));
+  EXPECT_TRUE(again.starts_with(
+      "bridge,Vm,V,eta,dZ,checks,message\na,3,2,0.05,0.25,,\na,2.5,2,0.05,0.113,,\n"));
+  EXPECT_TRUE(again.ends_with(",,,,,,\n,,,,,,\n\xBB\xC6\xBA\xD3\xC7\xC5,3,2,0.05,0.25,,\n"));
 }
 
 TEST_F(BatchFiles, DashIsStandardOutput) {
   write(path("in.csv"), "Vm,V\n2.5,2\n");
   const auto run = runCli({"batch", path("in.csv"), "--method", "daubuisson", "-o", "-"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "Vm,V,dZ,checks,message\n2.5,2,0.113,,\n");
+  EXPECT_EQ(run.out, "Vm,V,eta,dZ,checks,message\n2.5,2,0.05,0.113,,\n");
   EXPECT_EQ(entries(), 1u);
 }
 
@@ -448,7 +451,7 @@ class OutputTargets : public BatchFiles {
     write(path("in.csv"), "Vm,V\n2.5,2\n");
     return runCli({"batch", path("in.csv"), "--method", "daubuisson", "-o", output});
   }
-  static constexpr std::string_view kResult = "Vm,V,dZ,checks,message\n2.5,2,0.113,,\n";
+  static constexpr std::string_view kResult = "Vm,V,eta,dZ,checks,message\n2.5,2,0.05,0.113,,\n";
 };
 
 TEST_F(OutputTargets, ALinkIsFollowedAndTheFileItPointsToReplaced) {

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"hydraulics_defaults",
              {"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "90"},
              0,
-             "hydraulics,100,2,3,90,0.16,1,0.184,0.184,root,,\n",
+             "hydraulics,100,2,3,90,1.1,0.85,0.16,1,0.184,0.184,root,,\n",
              ""},
         Case{"hydraulics_two_passes",
              {"hydraulics", "--alpha", "1.1", "--xi", "0.85", "--B", "100", "--V", "0.5", "--h",
@@ -57,18 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"hydraulics_infinite",
              {"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "0"},
              0,
-             "hydraulics,100,2,3,0,1.#INF,1,无,1.#INF,window,"
+             "hydraulics,100,2,3,0,1.1,0.85,1.#INF,1,无,1.#INF,window,"
              "width-not-positive;dz-not-finite;no-root,\n",
              ""},
         Case{"overflow_is_computed",
              {"daubuisson", "--Vm", "1e400", "--V", "2"},
              0,
-             "daubuisson,1e400,2,1.#INF,dz-not-finite,\n",
+             "daubuisson,1e400,2,0.05,1.#INF,dz-not-finite,\n",
              ""},
         Case{"equals_form_and_minus_value",
              {"daubuisson", "--Vm=3", "--V", "-1"},
              0,
-             "daubuisson,3,-1,0.4,velocity-not-positive,\n",
+             "daubuisson,3,-1,0.05,0.4,velocity-not-positive,\n",
              ""},
         Case{"full_width_value",
              {"li-fujun", "--Q", "１５００", "--Aj", "300", "--A0m", "450"},
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"empty_value_warns",
              {"hydraulics", "--alpha", "", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "90"},
              1,
-             "hydraulics,,100,2,3,90,,,,,,," + kWarning + "\n",
+             "hydraulics,,100,2,3,90,0.85,,,,,,," + kWarning + "\n",
              kWarning + "\n"},
         Case{"area_error",
              {"li-fujun", "--Q", "1500", "--Aj", "300", "--A0m", "300.00000001"},
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"velocity_error",
              {"daubuisson", "--Vm", "2", "--V", "2"},
              1,
-             "daubuisson,2,2,,," + kVelocityError + "\n",
+             "daubuisson,2,2,0.05,,," + kVelocityError + "\n",
              kVelocityError + "\n"},
         // Every value is tested for being a number before the window's empty test.
         Case{"number_test_before_empty_test",
@@ -176,15 +176,16 @@ TEST(OneCaseFormats, TextNamesEachOutputWithItsUnit) {
             "  negative-dz：ΔZ 为负值\n");
 }
 
-TEST(OneCaseFormats, JsonKeepsTextsAsStrings) {
+TEST(OneCaseFormats, JsonNumbersAreNumbersAndTheWindowsTextStandsBesideTheOthers) {
   const auto run = runCli(
       {"hydraulics", "--B", "100", "--V", "2", "--h", "3", "--sum-b", "0", "--format", "json"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(
       run.out,
       "{\"method\":\"hydraulics\",\"inputs\":{\"B\":\"100\",\"V\":\"2\",\"h\":\"3\","
-      "\"sum-b\":\"0\"},\"outputs\":{\"dZ\":\"1.#INF\",\"passes\":\"1\",\"dZ_root\":\"无\","
-      "\"dZ_adopted\":\"1.#INF\",\"adopted\":\"window\"},"
+      "\"sum-b\":\"0\",\"alpha\":\"1.1\",\"xi\":\"0.85\"},\"outputs\":{\"dZ\":null,"
+      "\"dZ_text\":\"1.#INF\",\"passes\":1,\"dZ_root\":null,\"dZ_root_text\":\"无\","
+      "\"dZ_adopted\":null,\"dZ_adopted_text\":\"1.#INF\",\"adopted\":\"window\"},"
       "\"checks\":[{\"code\":\"width-not-positive\",\"text\":\"B 或 ∑b 不大于 0：宽度必须为正\"},"
       "{\"code\":\"dz-not-finite\",\"text\":\"ΔZ 不是有限数（1.#INF、-1.#INF 或 -1.#IND）："
       "这组输入算不出壅水高度\"},{\"code\":\"no-root\",\"text\":\"方程没有收敛解：采用窗口试算值\"}"
@@ -197,7 +198,8 @@ TEST(OneCaseFormats, JsonCarriesTheMessageAndTheChecksInChinese) {
   EXPECT_EQ(message.status, 1);
   EXPECT_EQ(
       message.out,
-      "{\"method\":\"daubuisson\",\"inputs\":{\"Vm\":\"\",\"V\":\"2\"},\"outputs\":{},"
+      "{\"method\":\"daubuisson\",\"inputs\":{\"Vm\":\"\",\"V\":\"2\",\"eta\":\"0.05\"},"
+      "\"outputs\":{},"
       "\"checks\":[],\"message\":\"警告！！！: 参数不能为空，请将参数输入完整再点击计算\"}\n");
   const auto checks =
       runCli({"daubuisson", "--eta", "0.06", "--Vm", "2.5", "--V", "2", "--format", "json"});
@@ -209,13 +211,14 @@ TEST(OneCaseFormats, JsonCarriesTheMessageAndTheChecksInChinese) {
 TEST(OneCaseFormats, ExcelIsCsvWithAMarkAndCrLfForOneCaseAndASweep) {
   const auto one = runCli({"daubuisson", "--Vm", "2.5", "--V", "2", "--excel"});
   EXPECT_EQ(one.status, 0);
-  EXPECT_EQ(one.out, "\xEF\xBB\xBFmethod,Vm,V,dZ,checks,message\r\ndaubuisson,2.5,2,0.113,,\r\n");
+  EXPECT_EQ(one.out,
+            "\xEF\xBB\xBFmethod,Vm,V,eta,dZ,checks,message\r\ndaubuisson,2.5,2,0.05,0.113,,\r\n");
   const auto sweep =
       runCli({"daubuisson", "--Vm", "2.5", "--vary", "V=1:2:1", "--format", "csv", "--excel"});
   EXPECT_EQ(sweep.status, 0);
   EXPECT_EQ(sweep.out,
-            "\xEF\xBB\xBFmethod,Vm,V,dZ,checks,message\r\ndaubuisson,2.5,1,0.263,,\r\n"
-            "daubuisson,2.5,2,0.113,,\r\n");
+            "\xEF\xBB\xBFmethod,Vm,V,eta,dZ,checks,message\r\ndaubuisson,2.5,1,0.05,0.263,,\r\n"
+            "daubuisson,2.5,2,0.05,0.113,,\r\n");
   EXPECT_EQ(runCli({"daubuisson", "--Vm", "2.5", "--V", "2", "--excel", "--format", "json"}).status,
             2);
 }
@@ -234,7 +237,7 @@ TEST(CommandLineWords, MethodHelpDoubleDashAndExtraWords) {
   EXPECT_EQ(dashes.err, "orvandel-cli: 多余的参数：--format（用 --help 查看用法）\n");
   EXPECT_EQ(runCli({"daubuisson", "--Vm", "2.5", "--V", "2", "--"}).status, 0);
   EXPECT_EQ(runCli({"batch", "--", "-", "--method", "daubuisson"}, "Vm,V\n2.5,2\n").out,
-            "Vm,V,dZ,checks,message\n2.5,2,0.113,,\n");
+            "Vm,V,eta,dZ,checks,message\n2.5,2,0.05,0.113,,\n");
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--version", "extra"},
                                                {"--help", "x"},
                                                {"li-fujun", "--help", "x"}}) {

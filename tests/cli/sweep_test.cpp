@@ -13,12 +13,12 @@ TEST(Sweep, GivesStepsPlusOneRowsWithTheShortestTexts) {
   const auto run = runCli({"daubuisson", "--V", "2", "--vary", "Vm=2.1:2.5:4", "--format", "csv"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
-            "method,Vm,V,dZ,checks,message\n"
-            "daubuisson,2.1,2,0.02,,\n"
-            "daubuisson,2.2,2,0.042,,\n"
-            "daubuisson,2.3,2,0.064,,\n"
-            "daubuisson,2.4,2,0.088,,\n"
-            "daubuisson,2.5,2,0.113,,\n");
+            "method,Vm,V,eta,dZ,checks,message\n"
+            "daubuisson,2.1,2,0.05,0.02,,\n"
+            "daubuisson,2.2,2,0.05,0.042,,\n"
+            "daubuisson,2.3,2,0.05,0.064,,\n"
+            "daubuisson,2.4,2,0.05,0.088,,\n"
+            "daubuisson,2.5,2,0.05,0.113,,\n");
 }
 
 TEST(Sweep, ARowWithAMessageMakesStatusOneAndTheOthersAreComputed) {
@@ -87,16 +87,17 @@ TEST(SideBySide, PrefixesEachMethodAndGivesTheSpread) {
   const auto run = runCli(
       {"all", "--Q", "1500", "--Aj", "300", "--A0m", "450", "--D50", "2", "--format", "csv"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out,
-            "Q,Aj,A0m,D50,daubuisson.dZ,daubuisson.derived,daubuisson.checks,daubuisson.message,"
-            "cao-ruizhang.dZ,cao-ruizhang.K,cao-ruizhang.Kp,cao-ruizhang.Vm_calc,cao-ruizhang.V0m,"
-            "cao-ruizhang.A0m_rounded,cao-ruizhang.derived,cao-ruizhang.checks,"
-            "cao-ruizhang.message,"
-            "li-fujun.dZ,li-fujun.R,li-fujun.K_fixed,li-fujun.Vm_calc,li-fujun.V0m,"
-            "li-fujun.A0m_rounded,li-fujun.checks,li-fujun.message,dZ_min,dZ_max,dZ_spread,"
-            "dZ_min_method,dZ_max_method,dZ_flagged\n"
-            "1500,300,450,2,0.694,Vm=5;V=3.3333333,,,1.704,2.828,0.922,4.612,3.075,450,Qp=1500,,,"
-            "1.494,1.5,0.9,5,3.333,450,,,0.694,1.704,1.01,daubuisson,cao-ruizhang,\n");
+  EXPECT_EQ(
+      run.out,
+      "Q,Aj,A0m,D50,eta,daubuisson.dZ,daubuisson.derived,daubuisson.checks,daubuisson.message,"
+      "cao-ruizhang.dZ,cao-ruizhang.K,cao-ruizhang.Kp,cao-ruizhang.Vm_calc,cao-ruizhang.V0m,"
+      "cao-ruizhang.A0m_rounded,cao-ruizhang.derived,cao-ruizhang.checks,"
+      "cao-ruizhang.message,"
+      "li-fujun.dZ,li-fujun.R,li-fujun.K_fixed,li-fujun.Vm_calc,li-fujun.V0m,"
+      "li-fujun.A0m_rounded,li-fujun.checks,li-fujun.message,dZ_min,dZ_max,dZ_spread,"
+      "dZ_min_method,dZ_max_method,dZ_flagged\n"
+      "1500,300,450,2,0.05,0.694,Vm=5;V=3.3333333,,,1.704,2.828,0.922,4.612,3.075,450,Qp=1500,,,"
+      "1.494,1.5,0.9,5,3.333,450,,,0.694,1.704,1.01,daubuisson,cao-ruizhang,\n");
 }
 
 TEST(SideBySide, TheTextNamesTheMethodsLeftOutAndThoseOfTheSpread) {
@@ -128,15 +129,17 @@ TEST(SideBySide, RunsOnlyTheMethodsWhoseInputsTheRowHas) {
   // Qp is given, so Q does not stand for it; D'Aubuisson's velocities are
   // derived; no hydraulics without its inputs.
   EXPECT_EQ(row(1),
-            "a,1500,300,450,1400,2,,,,,,,,,,,,,,0.694,Vm=5;V=3.3333333,,,1.484,2.828,0.922,4.305,"
+            "a,1500,300,450,1400,2,,,,,,,,0.05,,,,,,,,,0.694,Vm=5;V=3.3333333,,,1.484,2.828,0.922,"
+            "4.305,"
             "2.87,450,,,,1.494,1.5,0.9,5,3.333,450,,,0.694,1.494,0.8,daubuisson,li-fujun,");
   // V is one column for both methods that take it; the spread is from the
   // converged root that hydraulics adopts.
-  EXPECT_EQ(row(2),
-            "b,,,,,,2.5,2,100,3,90,0.16,1,0.184,0.184,root,,,,0.113,,,,,,,,,,,,,,,,,,,,,"
-            "0.113,0.184,0.071,daubuisson,hydraulics,");
+  EXPECT_EQ(
+      row(2),
+      "b,,,,,,2.5,2,100,3,90,1.1,0.85,0.05,0.16,1,0.184,0.184,root,,,,0.113,,,,,,,,,,,,,,,,,,,,,"
+      "0.113,0.184,0.071,daubuisson,hydraulics,");
   EXPECT_EQ(row(3),
-            "c,1500,300,300,,,,,,,,,,,,,,,,,Vm=5;V=5,,"
+            "c,1500,300,300,,,,,,,,,,0.05,,,,,,,,,,Vm=5;V=5,,"
             "错误: 有桥墩过流面积减小桥梁下流速肯定会大于桥前流速，请重新输入！,,,,,,,,,,,,,,,,,"
             "错误！: 无桥天然断面过流面积必定大于有桥时的过流面积,,,,,,");
 }

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "cli/case_run.h"
+#include "cli/command_line.h"
+#include "tests/cli/cli_run.h"
+#include "tests/cli/json_grammar.h"
 #include "cli/number_grammar.h"
 #include "tests/support/random_inputs.h"
 #include "ui/memory/memory_window_system.h"
@@ -137,6 +140,52 @@ void checkMethod(MethodId id, std::uint64_t seed, Branches& seen) {
     (std::isfinite(outcome.deltaZ) ? seen.finite : seen.nonFinite)++;
     if (id == MethodId::Hydraulics) (outcome.outputs[1] == "1" ? seen.onePass : seen.morePasses)++;
   }
+}
+
+// On the same stream, the JSON output is valid JSON, and each output is the
+// CSV's text: a JSON number where the text is one, otherwise null with the
+// text beside it.
+TEST(WindowAgreement, JsonOutputsAreTheCsvTextsAsNumbers) {
+  RandomInputs random(165);
+  int numbers = 0, others = 0;
+  for (int n = 0; n < 4000; ++n) {
+    const MethodDefinition& m = allMethods()[random.below(allMethods().size())];
+    const auto& base = kExamples.at(m.id)[random.below(kExamples.at(m.id).size())];
+    std::vector<std::string> args = {std::string(m.name)};
+    for (std::size_t k = 0; k < m.inputs.size(); ++k) {
+      args.push_back("--" + std::string(m.inputs[k].option));
+      args.push_back(numberText(random, base[k]));
+    }
+    args.insert(args.end(), {"--format", "json"});
+    const auto json = testing::runCli(args);
+    ASSERT_TRUE(testing::JsonGrammar::isDocument(json.out)) << json.out;
+    args.back() = "csv";
+    const auto csv = testing::runCli(args);
+    if (csv.status != kComputed) continue;
+    const std::string row = csv.out.substr(csv.out.find('\n') + 1);
+    // The outputs follow "method", the inputs and the defaults (none here).
+    std::vector<std::string> cells;
+    std::size_t pos = 0;
+    for (std::size_t k = 0; k <= m.inputs.size() + m.outputs.size(); ++k) {
+      const std::size_t comma = row.find(',', pos);
+      cells.push_back(row.substr(pos, comma - pos));
+      pos = comma + 1;
+    }
+    for (std::size_t k = 0; k < m.outputs.size(); ++k) {
+      const std::string& text = cells[1 + m.inputs.size() + k];
+      const std::string name = "\"" + std::string(m.outputs[k].column) + "\":";
+      // The adopted value's kind is a word.
+      const std::string expected =
+          m.outputs[k].column == kAdoptedKindColumn ? name + "\"" + text + "\""
+          : isJsonNumber(text)                      ? name + text
+                               : name + "null," + "\"" + std::string(m.outputs[k].column) +
+                                     "_text\":\"" + text + "\"";
+      ASSERT_NE(json.out.find(expected), std::string::npos) << expected << "\n" << json.out;
+      (isJsonNumber(text) ? numbers : others)++;
+    }
+  }
+  EXPECT_GT(numbers, 0);
+  EXPECT_GT(others, 0);
 }
 
 TEST(WindowAgreement, HydraulicsGivesTheWindowsTexts) {
