@@ -221,19 +221,23 @@ std::string jsonReport(const RowPlan& plan, std::span<const std::string> fields,
     message += all ? std::string(run.method->name) + "." + run.message : run.message;
   }
   out += message.empty() ? "null" : jsonString(message);
-  // Present only when some input was derived, or some method left out.
+  // Present only when some input was derived, or some method left out;
+  // under all an object per method.
   std::string derived;
-  first = true;
   for (const MethodRun& run : result.runs) {
+    std::string inputs;
     for (std::size_t k = 0; k < run.derivedBy.size(); ++k) {
       if (run.derivedBy[k] == nullptr) continue;
-      std::string name = all ? std::string(run.method->name) + "." : std::string();
-      name += run.method->inputs[k].option;
-      derived += (first ? "" : ",") + jsonString(name) +
-                 ":{\"value\":" + jsonString(*run.values[k]) +
-                 ",\"from\":" + jsonString(run.derivedBy[k]->formula) + "}";
-      first = false;
+      inputs += (inputs.empty() ? "" : ",") + jsonString(run.method->inputs[k].option) +
+                ":{\"value\":" + jsonString(*run.values[k]) +
+                ",\"from\":" + jsonString(run.derivedBy[k]->formula) + "}";
     }
+    if (inputs.empty()) continue;
+    if (!all) {
+      derived = inputs;
+      break;
+    }
+    derived += (derived.empty() ? "" : ",") + jsonString(run.method->name) + ":{" + inputs + "}";
   }
   if (!derived.empty()) out += ",\"derived\":{" + derived + "}";
   if (all && !result.leftOut.empty()) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/row_plan.h"
+#include "tests/cli/cli_run.h"
 
 namespace orvandel::cli {
 namespace {
@@ -148,6 +149,19 @@ TEST(DerivedInputs, OneCaseNamesWhatAMissingInputCanBeDerivedFrom) {
             "--V（或 --Q 与 --A0m，或 --Q、--B 与 --h）");
   EXPECT_EQ(neededFor(MethodId::CaoRuizhang, "Qp"), "Qp（或 Q）");
   EXPECT_EQ(neededFor(MethodId::LiFujun, "Q"), "Q");
+}
+
+TEST(DerivedInputs, JsonSaysWhatWasDerivedAndWhichMethodsWereLeftOut) {
+  const auto run =
+      testing::runCli({"all", "--Q", "1500", "--Aj", "300", "--A0m", "450", "--format", "json"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  for (const char* expected :
+       {"\"derived\":{\"daubuisson\":{\"Vm\":{\"value\":\"5\",\"from\":\"Q / Aj\"},"
+        "\"V\":{\"value\":\"3.3333333\",\"from\":\"Q / A0m\"}}}",
+        "\"left_out\":[{\"method\":\"hydraulics\",\"reason\":\"缺少 B\"},"
+        "{\"method\":\"cao-ruizhang\",\"reason\":\"缺少 D50\"}]"}) {
+    EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out;
+  }
 }
 
 }  // namespace

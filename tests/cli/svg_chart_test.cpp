@@ -116,8 +116,10 @@ TEST(SvgChart, RoundTicksAreOneTwoOrFiveTimesAPowerOfTen) {
 // A sweep's chart from the command line: li-fujun's adopted values at each
 // A0m, read back from the file --chart writes.
 TEST(SvgChart, ASweepsChartHoldsTheSweepsNumbers) {
-  const std::string path =
-      testing::utf8Path(std::filesystem::temp_directory_path() / "orvandel-sweep-chart.svg");
+  const auto folder = std::filesystem::temp_directory_path() / "orvandel-svg-chart-test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string path = testing::utf8Path(folder / "sweep.svg");
   const auto run = testing::runCli({"li-fujun", "--Q", "1500", "--Aj", "300", "--vary",
                                     "A0m=400:600:2", "--format", "csv", "--chart", path});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -126,7 +128,7 @@ TEST(SvgChart, ASweepsChartHoldsTheSweepsNumbers) {
     std::ifstream in(testing::pathFromUtf8(path), std::ios::binary);
     svg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  std::filesystem::remove(testing::pathFromUtf8(path));
+  std::filesystem::remove_all(folder);
   const auto drawn = lines(svg);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].name, "李付军公式法");
