@@ -8,7 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <sstream>
 
 #include "cli/sweep_chart.h"
 #include "core/parse_number.h"
@@ -21,16 +21,29 @@ struct Tick {
   double pixel, value;
 };
 
-// The ticks of one axis: `x="…"` or `y="…"` and the label's value.
+// The text between `open` and the next `close`, from `pos` on; `pos` moves
+// past it. Empty when there is none.
+std::string between(const std::string& text, std::size_t& pos, std::string_view open,
+                    std::string_view close) {
+  const std::size_t start = text.find(open, pos);
+  if (start == std::string::npos) return pos = std::string::npos, std::string();
+  const std::size_t from = start + open.size();
+  const std::size_t to = text.find(close, from);
+  pos = to;
+  return text.substr(from, to - from);
+}
+
+// The ticks of one axis: the label's x (or y, 4 px below its line) and value.
 std::vector<Tick> ticks(const std::string& svg, const std::string& kind) {
-  const std::regex pattern("<text class=\"" + kind +
-                           "\" x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"[^>]*>([-0-9.e+]+)</text>");
   std::vector<Tick> out;
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern);
-       it != std::sregex_iterator(); ++it) {
-    const double pixel = parseNumber((*it)[kind == "xtick" ? 1 : 2].str());
-    // A y label stands 4 px below its line.
-    out.push_back({kind == "xtick" ? pixel : pixel - 4, parseNumber((*it)[3].str())});
+  std::size_t pos = 0;
+  const std::string open = "<text class=\"" + kind + "\" x=\"";
+  while (true) {
+    const std::string x = between(svg, pos, open, "\"");
+    if (pos == std::string::npos) break;
+    const std::string y = between(svg, pos, "y=\"", "\"");
+    const std::string value = between(svg, pos, ">", "</text>");
+    out.push_back({kind == "xtick" ? parseNumber(x) : parseNumber(y) - 4, parseNumber(value)});
   }
   return out;
 }
@@ -48,17 +61,18 @@ struct Line {
 };
 
 std::vector<Line> lines(const std::string& svg) {
-  const std::regex pattern(
-      "<polyline class=\"series\" data-series=\"([^\"]*)\" points=\"([^\"]*)\"");
   std::vector<Line> out;
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern);
-       it != std::sregex_iterator(); ++it) {
-    Line line{(*it)[1].str(), {}};
-    const std::string points = (*it)[2].str();
-    const std::regex pair("([-0-9.]+),([-0-9.]+)");
-    for (auto p = std::sregex_iterator(points.begin(), points.end(), pair);
-         p != std::sregex_iterator(); ++p) {
-      line.points.emplace_back(parseNumber((*p)[1].str()), parseNumber((*p)[2].str()));
+  std::size_t pos = 0;
+  while (true) {
+    const std::string name = between(svg, pos, "<polyline class=\"series\" data-series=\"", "\"");
+    if (pos == std::string::npos) break;
+    std::istringstream points(between(svg, pos, "points=\"", "\""));
+    Line line{name, {}};
+    std::string pair;
+    while (points >> pair) {
+      const std::size_t comma = pair.find(',');
+      line.points.emplace_back(parseNumber(pair.substr(0, comma)),
+                               parseNumber(pair.substr(comma + 1)));
     }
     out.push_back(std::move(line));
   }
