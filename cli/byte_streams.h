@@ -16,6 +16,8 @@ class ByteSink {
   // False once a write has failed; later writes are dropped.
   virtual bool write(std::string_view bytes) = 0;
   virtual bool flush() { return true; }
+  // The C library's error number of the write that failed, when known.
+  virtual int errorNumber() const { return 0; }
 };
 
 class ByteSource {
@@ -34,7 +36,7 @@ class FileSink final : public ByteSink {
   bool write(std::string_view bytes) override;
   bool flush() override;
   // The C library's error number of the write that failed, or 0.
-  int errorNumber() const { return errorNumber_; }
+  int errorNumber() const override { return errorNumber_; }
 
  private:
   std::FILE* file_;

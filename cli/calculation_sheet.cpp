@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "cli/command_line.h"
+#include "cli/error_causes.h"
 #include "cli/local_date.h"
 #include "cli/platform_files.h"
 #include "cli/sheet_sections.h"

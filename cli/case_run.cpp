@@ -18,12 +18,28 @@ CaseOutcome runCase(const MethodDefinition& method,
                     std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui,
                     Adopt adopt) {
   CaseOutcome outcome;
+  runCase(method, values, ui, outcome, adopt);
+  return outcome;
+}
+
+void runCase(const MethodDefinition& method,
+             std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui,
+             CaseOutcome& outcome, Adopt adopt) {
+  outcome.status = CaseStatus::Computed;
+  outcome.root.reset();
+  outcome.adoptedRoot = false;
+  outcome.outputs.clear();
+  outcome.checks.clear();
+  outcome.message.reset();
+  outcome.badInput = -1;
+  outcome.deltaZ = 0;
+  outcome.steps.clear();
   for (std::size_t k = 0; k < method.inputs.size(); ++k) {
     const auto& value = values[k];
     if (value && !value->empty() && !isWholeNumber(*value)) {
       outcome.status = CaseStatus::NotANumber;
       outcome.badInput = static_cast<int>(k);
-      return outcome;
+      return;
     }
   }
   ui.openWindow(method.window);
@@ -34,7 +50,7 @@ CaseOutcome runCase(const MethodDefinition& method,
   if (ui.message()) {
     outcome.status = CaseStatus::WindowMessage;
     outcome.message = ui.message();
-    return outcome;
+    return;
   }
 
   std::array<double, kMostInputs> parsed{};
@@ -56,26 +72,27 @@ CaseOutcome runCase(const MethodDefinition& method,
         hydraulicsRoot(singles[0], singles[1], singles[2], singles[3], singles[4], singles[5]);
     outcome.adoptedRoot = adopt == Adopt::Root && outcome.root.has_value();
   }
-  outcome.outputs.reserve(method.outputs.size());
-  for (const OutputDefinition& output : method.outputs) {
+  // The strings keep their storage from row to row: clear() left them be.
+  outcome.outputs.resize(method.outputs.size());
+  for (std::size_t k = 0; k < method.outputs.size(); ++k) {
+    const OutputDefinition& output = method.outputs[k];
     if (!output.box.empty()) {
-      outcome.outputs.push_back(ui.text(output.box));
+      outcome.outputs[k].assign(ui.text(output.box));
     } else if (output.column == kPassesColumn) {
-      outcome.outputs.push_back(std::to_string(passes));
+      outcome.outputs[k].assign(std::to_string(passes));
     } else if (output.column == kRootColumn) {
-      outcome.outputs.push_back(outcome.root ? resultText(*outcome.root) : std::string(kNoValue));
+      outcome.outputs[k].assign(outcome.root ? resultText(*outcome.root) : std::string(kNoValue));
     } else if (output.column == kAdoptedColumn) {
-      outcome.outputs.push_back(resultText(outcome.adopted()));
+      outcome.outputs[k].assign(resultText(outcome.adopted()));
     } else {
-      outcome.outputs.emplace_back(outcome.adoptedRoot ? "root" : "window");
+      outcome.outputs[k].assign(outcome.adoptedRoot ? "root" : "window");
     }
   }
-  outcome.checks =
-      rangeWarnings(method.id, std::span(parsed.data(), method.inputs.size()), outcome.deltaZ);
+  rangeWarnings(method.id, std::span(parsed.data(), method.inputs.size()), outcome.deltaZ,
+                outcome.checks);
   if (method.id == MethodId::Hydraulics && adopt == Adopt::Root && !outcome.root) {
     outcome.checks.push_back(&noRootWarning());
   }
-  return outcome;
 }
 
 }  // namespace orvandel::cli

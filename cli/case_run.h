@@ -45,6 +45,10 @@ struct CaseOutcome {
 CaseOutcome runCase(const MethodDefinition& method,
                     std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui,
                     Adopt adopt = Adopt::Root);
+// The same into `outcome`, whose storage is kept from one row to the next.
+void runCase(const MethodDefinition& method,
+             std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui,
+             CaseOutcome& outcome, Adopt adopt = Adopt::Root);
 
 // A result that is not there (the equation has no root), written without
 // a unit.

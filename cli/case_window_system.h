@@ -42,6 +42,7 @@ class CaseWindowSystem final : public WindowOperations {
 
   std::optional<WindowKey> open_;
   std::vector<std::pair<std::string_view, std::string>> boxes_;  // few: a linear search
+  std::vector<std::string_view> initial_;                        // each box's initial text
   std::optional<ShownMessage> message_;
   FormulaSteps steps_;
 };

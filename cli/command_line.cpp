@@ -11,6 +11,7 @@
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
 #include "cli/encoded_sink.h"
+#include "cli/error_causes.h"
 #include "cli/encoding_decider.h"
 #include "cli/help_text.h"
 #include "cli/local_date.h"
@@ -305,7 +306,7 @@ int runOneCase(const Options& options, Console& console) {
     reportError(console, "有的行没有算出结果，见各行的 message");
   }
   if (!console.out.flush()) {
-    reportError(console, "无法写入标准输出");
+    reportError(console, standardOutputFailure(console.out.errorNumber()));
     return kFailed;
   }
   console.err.flush();
@@ -486,7 +487,7 @@ int runBatch(const Options& options, Console& console) {
       outputFile->commit(error);
       reportError(console, error.empty() ? "无法写入 " + *options.output : error);
     } else {
-      reportError(console, "无法写入标准输出");
+      reportError(console, standardOutputFailure(out.errorNumber()));
     }
     return kFailed;
   }

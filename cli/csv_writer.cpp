@@ -5,8 +5,20 @@ namespace orvandel::cli {
 
 bool CsvWriter::begin() { return !mark_ || sink_.write("\xEF\xBB\xBF"); }
 
+namespace {
+
+// One pass over the field (find_first_of would search the set once per byte).
+bool needsQuotes(std::string_view field) {
+  for (const char c : field) {
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void CsvWriter::appendField(std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (!needsQuotes(field)) {
     line_ += field;
     return;
   }

@@ -21,6 +21,7 @@ class EncodedSink final : public ByteSink {
   bool write(std::string_view bytes) override;
   // Writes what is held as UTF-8 when nothing has decided.
   bool flush() override;
+  int errorNumber() const override { return out_.errorNumber(); }
   // True when each text written in GBK had a GBK form.
   bool wholeInGbk() const { return whole_; }
 

@@ -20,6 +20,7 @@ constexpr FileCauseText kCauses[] = {
     {FileCause::NameTooLong, "文件名太长"},
     {FileCause::TooManyLinks, "符号链接的层数太多"},
     {FileCause::DeviceError, "磁盘或设备读写出错"},
+    {FileCause::PipeClosed, "接收输出的程序已经关闭"},
     {FileCause::Other, "未知的原因"},
 };
 
@@ -47,6 +48,7 @@ FileCause causeOfErrno(int number) {
     case ENAMETOOLONG: return FileCause::NameTooLong;
     case ELOOP: return FileCause::TooManyLinks;
     case EIO: return FileCause::DeviceError;
+    case EPIPE: return FileCause::PipeClosed;
     default: return FileCause::Other;
   }
 }
@@ -55,6 +57,12 @@ std::string causeSuffix(FileCause cause, long code) {
   std::string out = "：" + std::string(causeText(cause));
   if (cause == FileCause::Other && code != 0) out += "（错误代码 " + std::to_string(code) + "）";
   return out;
+}
+
+std::string standardOutputFailure(int errorNumber) {
+  std::string text = "无法写入标准输出";
+  if (errorNumber != 0) text += causeSuffix(causeOfErrno(errorNumber), errorNumber);
+  return text;
 }
 
 }  // namespace orvandel::cli

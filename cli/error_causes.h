@@ -22,6 +22,7 @@ enum class FileCause {
   NameTooLong,
   TooManyLinks,
   DeviceError,
+  PipeClosed,
   Other,
 };
 
@@ -41,5 +42,8 @@ FileCause causeOfErrno(int number);
 // "：" and the cause's text; for Other the code itself, so that nothing is
 // lost.
 std::string causeSuffix(FileCause cause, long code = 0);
+
+// "无法写入标准输出", with the cause when the error number is known.
+std::string standardOutputFailure(int errorNumber);
 
 }  // namespace orvandel::cli

@@ -44,7 +44,8 @@ FileStart classifyFileStart(std::string_view head) {
   if (startsWith(head, "%PDF-")) return FileStart::Pdf;
   if (startsWith(head, "\x89PNG\r\n\x1A\n") || startsWith(head, "\xFF\xD8\xFF") ||
       startsWith(head, "GIF87a") || startsWith(head, "GIF89a") || startsWith(head, "II*\0"sv) ||
-      startsWith(head, "MM\0*"sv) || (startsWith(head, "RIFF") && head.substr(8, 4) == "WEBP") ||
+      startsWith(head, "MM\0*"sv) ||
+      (startsWith(head, "RIFF") && head.size() >= 12 && head.substr(8, 4) == "WEBP") ||
       (startsWith(head, "BM") && head.size() >= 26 && head.find('\0') < 26)) {
     return FileStart::Picture;
   }

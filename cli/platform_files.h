@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/byte_streams.h"
+#include "cli/error_causes.h"
 
 namespace orvandel::cli {
 
@@ -60,7 +61,7 @@ inline bool writeWholeFile(const std::string& path, std::string_view bytes,
     DiscardingSink discarded;
     ByteSink& out = path == "-" ? standardOutput : discarded;
     if (!out.write(bytes) || !out.flush()) {
-      error = "无法写入标准输出";
+      error = standardOutputFailure(out.errorNumber());
       return false;
     }
     return true;

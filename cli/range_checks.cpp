@@ -173,8 +173,15 @@ std::string rangeGuidance(MethodId method) {
 
 std::vector<const RangeCheck*> rangeWarnings(MethodId method, std::span<const double> in,
                                              single deltaZ) {
-  const auto& checks = texts().checks;
   std::vector<const RangeCheck*> out;
+  rangeWarnings(method, in, deltaZ, out);
+  return out;
+}
+
+void rangeWarnings(MethodId method, std::span<const double> in, single deltaZ,
+                   std::vector<const RangeCheck*>& out) {
+  const auto& checks = texts().checks;
+  out.clear();
   const auto warnIf = [&](Check check, std::initializer_list<double> values, auto condition) {
     if (allFinite(values) && condition()) out.push_back(&checks[check]);
   };
@@ -222,7 +229,6 @@ std::vector<const RangeCheck*> rangeWarnings(MethodId method, std::span<const do
   // −∞ is below 0; a NaN is not.
   if (deltaZ < 0) out.push_back(&checks[NegativeDz]);
   if (!std::isfinite(deltaZ)) out.push_back(&checks[DzNotFinite]);
-  return out;
 }
 
 }  // namespace orvandel::cli

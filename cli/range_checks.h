@@ -37,5 +37,8 @@ std::vector<RangeCheck> rangeChecksOf(MethodId method);
 // one of its values is not finite.
 std::vector<const RangeCheck*> rangeWarnings(MethodId method, std::span<const double> inputs,
                                              single deltaZ);
+// The same into `out`, emptied first.
+void rangeWarnings(MethodId method, std::span<const double> inputs, single deltaZ,
+                   std::vector<const RangeCheck*>& out);
 
 }  // namespace orvandel::cli

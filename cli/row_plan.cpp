@@ -37,12 +37,16 @@ std::string_view trimmedName(std::string_view name) {
   return name.substr(first, name.find_last_not_of(' ') - first + 1);
 }
 
+void appendCheckCodes(const CaseOutcome& outcome, std::string& codes) {
+  for (std::size_t k = 0; k < outcome.checks.size(); ++k) {
+    if (k > 0) codes += ';';
+    codes += outcome.checks[k]->code;
+  }
+}
+
 std::string checkCodes(const CaseOutcome& outcome) {
   std::string codes;
-  for (const RangeCheck* check : outcome.checks) {
-    if (!codes.empty()) codes += ';';
-    codes += check->code;
-  }
+  appendCheckCodes(outcome, codes);
   return codes;
 }
 
@@ -240,12 +244,21 @@ RowPlan::Fill RowPlan::fill(const Slot& slot, std::span<const std::string> field
 
 void RowPlan::runSlot(const Slot& slot, std::span<const std::string> fields, CaseWindowSystem& ui,
                       RowResult& result) const {
-  MethodRun& run = result.runs.emplace_back();
+  if (result.spare.empty()) {
+    result.runs.emplace_back();
+  } else {
+    result.runs.push_back(std::move(result.spare.back()));
+    result.spare.pop_back();
+  }
+  MethodRun& run = result.runs.back();
   run.method = slot.method;
+  run.message.clear();
+  run.badColumn = -1;
   std::string reason;
   const Fill filled = fill(slot, fields, run, reason);
   if (filled == Fill::Missing && mode_ == MethodMode::All) {
     result.leftOut.push_back({slot.method, reason});
+    result.spare.push_back(std::move(result.runs.back()));
     result.runs.pop_back();
     return;
   }
@@ -256,7 +269,7 @@ void RowPlan::runSlot(const Slot& slot, std::span<const std::string> fields, Cas
     result.cells[slot.messageCell] = run.message;
     return;
   }
-  run.outcome = runCase(*slot.method, run.values, ui, adopt_);
+  runCase(*slot.method, run.values, ui, run.outcome, adopt_);
   const CaseOutcome& outcome = run.outcome;
   for (const auto& [input, cell] : slot.defaultCells) {
     result.cells[cell] = initialText(*slot.method, slot.method->inputs[input]).value_or("");
@@ -276,7 +289,7 @@ void RowPlan::runSlot(const Slot& slot, std::span<const std::string> fields, Cas
       for (std::size_t k = 0; k < outcome.outputs.size(); ++k) {
         result.cells[slot.outputCell[k]] = outcome.outputs[k];
       }
-      result.cells[slot.checksCell] = checkCodes(outcome);
+      appendCheckCodes(outcome, result.cells[slot.checksCell]);
       break;
   }
   if (slot.derivedCell >= 0) result.cells[slot.derivedCell] = derivedList(run);
@@ -285,6 +298,7 @@ void RowPlan::runSlot(const Slot& slot, std::span<const std::string> fields, Cas
 
 void RowPlan::run(std::span<const std::string> fields, CaseWindowSystem& ui,
                   RowResult& result) const {
+  for (MethodRun& done : result.runs) result.spare.push_back(std::move(done));
   result.runs.clear();
   // The values point into the runs' own texts: no run may move.
   result.runs.reserve(allMethods().size());
@@ -292,7 +306,9 @@ void RowPlan::run(std::span<const std::string> fields, CaseWindowSystem& ui,
   result.notANumber = result.windowMessage = result.unknownMethod = false;
   result.fatal.clear();
   result.spread.reset();
-  result.cells.assign(outputs_.size(), std::string());
+  // Emptied in place, so that each cell keeps its storage.
+  result.cells.resize(outputs_.size());
+  for (std::string& cell : result.cells) cell.clear();
   switch (mode_) {
     case MethodMode::Fixed: runSlot(slots_.front(), fields, ui, result); return;
     case MethodMode::PerRow: {

@@ -49,6 +49,7 @@ struct Spread {
 struct RowResult {
   std::vector<MethodRun> runs;
   std::vector<LeftOut> leftOut;  // All: the methods whose inputs the row lacks
+  std::vector<MethodRun> spare;  // runs of earlier rows, kept for their storage
   bool notANumber = false;       // some value is not wholly a number
   bool windowMessage = false;    // some window showed a message
   bool unknownMethod = false;
@@ -141,5 +142,7 @@ std::string derivedList(const MethodRun& run);
 
 // The codes of the checks joined by ";".
 std::string checkCodes(const CaseOutcome& outcome);
+// The same into `codes`.
+void appendCheckCodes(const CaseOutcome& outcome, std::string& codes);
 
 }  // namespace orvandel::cli

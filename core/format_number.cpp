@@ -32,6 +32,21 @@ int splitScientific(const char* first, const char* last, char* digits, std::size
   return exponent;
 }
 
+// How many significant digits the exact decimal expansion of a > 0 has at
+// most, from the decimal exponent of its first digit: a = m·2^q with m odd
+// ends q places after the point when q < 0, and is an integer otherwise.
+// Short for the values whose expansion ends soon (450, 1.5), where digit
+// generation to 800 places would cost the most.
+int exactDigitCount(double a, int decimalExponent) {
+  int q = 0;
+  const double fraction = std::frexp(a, &q);
+  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64 - 11));
+  q -= 64 - 11;
+  q += std::countr_zero(m);
+  const int digits = q >= 0 ? decimalExponent + 1 : decimalExponent + 1 - q;
+  return std::min(std::max(digits, 1), 800);
+}
+
 // The first `count` digits of the exact decimal expansion of a > 0. A few
 // digits past them, correctly rounded, decide the truncation unless they
 // are all zeros, where a carry may have come from below; then the exact
@@ -51,8 +66,9 @@ int leadingDigits(double a, char* digits) {
     return exponent;
   }
   char exact[1100];
+  const int precision = std::max(static_cast<int>(count), exactDigitCount(a, exponent));
   const auto full =
-      std::to_chars(exact, exact + sizeof exact, a, std::chars_format::scientific, 800);
+      std::to_chars(exact, exact + sizeof exact, a, std::chars_format::scientific, precision - 1);
   return splitScientific(exact, full.ptr, digits, count);
 }
 
@@ -70,38 +86,53 @@ void roundUp(char* digits, int n, int& exponent) {
   ++exponent;
 }
 
-// Lays out d1 … dP with decimal exponent E in the fixed or exponent form.
+// Lays out d1 … dP with decimal exponent E in the fixed or exponent form,
+// into a buffer first: the text is made once, at its length, so that the
+// short texts of ordinary results take no allocation.
 std::string layout(bool negative, const char* digits, int P, int E) {
   int last = P;  // digits kept after trailing zeros are dropped
   while (last > 1 && digits[last - 1] == '0') --last;
 
-  std::string out;
-  out.reserve(static_cast<std::size_t>(P) + 12);
-  if (negative) out.push_back('-');
+  // A sign, P digits, "0." and up to four zeros, or "e-ddd".
+  char small[96];
+  std::string large;
+  char* buffer = small;
+  if (P + 16 > static_cast<int>(sizeof small)) {
+    large.resize(static_cast<std::size_t>(P) + 16);
+    buffer = large.data();
+  }
+  char* out = buffer;
+  const auto put = [&](char c) { *out++ = c; };
+  const auto putRange = [&](const char* first, const char* end) {
+    out = std::copy(first, end, out);
+  };
+  if (negative) put('-');
   if (E < -4 || E >= P) {
-    out.push_back(digits[0]);
+    put(digits[0]);
     if (last > 1) {
-      out.push_back('.');
-      out.append(digits + 1, digits + last);
+      put('.');
+      putRange(digits + 1, digits + last);
     }
-    out.push_back('e');
-    out.push_back(E < 0 ? '-' : '+');
+    put('e');
+    put(E < 0 ? '-' : '+');
     const int magnitude = std::abs(E);
-    if (magnitude < 100) out.push_back('0');
-    if (magnitude < 10) out.push_back('0');
-    out.append(std::to_string(magnitude));
+    char exponent[8];
+    const auto written = std::to_chars(exponent, exponent + sizeof exponent, magnitude);
+    for (std::ptrdiff_t pad = 3 - (written.ptr - exponent); pad > 0; --pad) put('0');
+    putRange(exponent, written.ptr);
   } else if (E >= 0) {
-    out.append(digits, digits + E + 1);
+    putRange(digits, digits + E + 1);
     if (last > E + 1) {
-      out.push_back('.');
-      out.append(digits + E + 1, digits + last);
+      put('.');
+      putRange(digits + E + 1, digits + last);
     }
   } else {
-    out.append("0.");
-    out.append(static_cast<std::size_t>(-E - 1), '0');
-    out.append(digits, digits + last);
+    put('0');
+    put('.');
+    for (int k = 0; k < -E - 1; ++k) put('0');
+    putRange(digits, digits + last);
   }
-  return out;
+  return std::string(buffer, static_cast<std::size_t>(out - buffer));
 }
 
 // The six digits of a single, rounded half away from zero, by exact integer
@@ -111,11 +142,20 @@ std::string layout(bool negative, const char* digits, int P, int E) {
 // two singles a pass, so this is its hot path.
 __extension__ typedef unsigned __int128 Wide;
 
+// 10^0 … 10^38, every power of ten below 2^128.
+constexpr auto kPowersOfTen = [] {
+  std::array<Wide, 39> powers{};
+  Wide p = 1;
+  for (Wide& power : powers) {
+    power = p;
+    p *= 10;
+  }
+  return powers;
+}();
+
 template <typename Integer>
 Integer tenTo(int n) {
-  Integer p = 1;
-  for (int k = 0; k < n; ++k) p *= 10;
-  return p;
+  return static_cast<Integer>(kPowersOfTen[static_cast<std::size_t>(n)]);
 }
 
 // 0: six digits in `n`; +1 or −1: the exponent guess was one too low or high.
@@ -171,6 +211,51 @@ bool sixDigitsExactly(single x, char* digits, int& exponent) {
   return false;
 }
 
+// The first 18 digits of the exact expansion of a > 0, truncated, by exact
+// integer arithmetic where it fits: a = m·2^e with m < 2^53, and
+// a·10^s = m·10^s·2^e with s ≤ 22 and e ≤ 0 stays within 128 bits, so the
+// digits are a shift away. This covers every magnitude from 1e-5 to 2^53;
+// false elsewhere.
+bool eighteenDigitsExactly(double a, char* digits, int& exponent) {
+  // The fields of a normal double, read directly: frexp and ldexp are calls.
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  const int biased = static_cast<int>(bits >> 52) & 0x7FF;
+  if (biased == 0 || biased == 0x7FF) return false;
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int exp2 = biased - 1022;  // a = 0.m·2^exp2, as frexp gives it
+  const int e = exp2 - 53;
+  if (e > 0) return false;
+  // floor(log10(2^(exp2 − 1))), by 78913 / 2^18 ≈ log10 2; an estimate the
+  // loop corrects.
+  int E = ((exp2 - 1) * 78913) >> 18;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int s = 17 - E;  // eighteen digits before the point
+    if (s < 0 || s > 22 || -e >= 128) return false;
+    const Wide num = static_cast<Wide>(m) * tenTo<Wide>(s);
+    const auto q = static_cast<std::uint64_t>(num >> -e);
+    if (q >= 1'000'000'000'000'000'000ULL) {
+      ++E;
+      continue;
+    }
+    if (q < 100'000'000'000'000'000ULL) {
+      --E;
+      continue;
+    }
+    // Two halves of nine digits, each in 32-bit arithmetic.
+    auto high = static_cast<std::uint32_t>(q / 1'000'000'000ULL);
+    auto low = static_cast<std::uint32_t>(q % 1'000'000'000ULL);
+    for (int k = 8; k >= 0; --k) {
+      digits[9 + k] = static_cast<char>('0' + low % 10);
+      low /= 10;
+      digits[k] = static_cast<char>('0' + high % 10);
+      high /= 10;
+    }
+    exponent = E;
+    return true;
+  }
+  return false;
+}
+
 const char* nonFiniteText(double value) {
   if (std::isinf(value)) return value > 0 ? "1.#INF" : "-1.#INF";
   if (isDefaultNaN(value)) return "-1.#IND";
@@ -186,16 +271,26 @@ std::string formatGeneral(double value, int P) {
 
   // 17 digits, half up on the exact 18th.
   char d18[18];
-  int E = leadingDigits<18>(std::fabs(value), d18);
+  int E = 0;
+  if (!eighteenDigitsExactly(std::fabs(value), d18, E))
+    E = leadingDigits<18>(std::fabs(value), d18);
   char digits[17];
   std::copy(d18, d18 + 17, digits);
   if (d18[17] >= '5') roundUp(digits, 17, E);
 
   // Then that string to P digits, half up on digit P + 1.
-  std::string shown(static_cast<std::size_t>(std::max(P, 17)), '0');
-  std::copy(digits, digits + 17, shown.begin());
-  if (P < 17 && shown[static_cast<std::size_t>(P)] >= '5') roundUp(shown.data(), P, E);
-  return layout(std::signbit(value), shown.data(), P, E);
+  std::string longShown;
+  char shortShown[32];
+  char* shown = shortShown;
+  if (P > 30) {
+    longShown.assign(static_cast<std::size_t>(P) + 1, '0');
+    shown = longShown.data();
+  } else {
+    std::fill(shortShown, shortShown + sizeof shortShown, '0');
+  }
+  std::copy(digits, digits + 17, shown);
+  if (P < 17 && shown[P] >= '5') roundUp(shown, P, E);
+  return layout(std::signbit(value), shown, P, E);
 }
 
 std::string formatDouble(double x) { return formatGeneral(x, 13); }

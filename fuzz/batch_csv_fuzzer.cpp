@@ -2,8 +2,9 @@
 // orvandel-cli batch on arbitrary bytes as its file. The first byte chooses
 // how rows find their method (the method column, one fixed method, or all
 // side by side); the rest is the file. Whatever the bytes, the run ends with
-// status 0, 1 or 2, its output is UTF-8, and an output of a run that ended
-// with 0 or 1 reads back as a batch file with the same number of records.
+// status 0, 1 or 2, its output is UTF-8 or (for a GBK file) GBK, and an
+// output of a run that ended with 0 or 1 reads back as a batch file with
+// the same number of records.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -56,7 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto& options = kModes[data[0] % kModes.size()];
   const Run run = batch(options, std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   if (run.status < 0 || run.status > 2) requireProperty("status " + std::to_string(run.status));
-  if (orvandel::validUtf8Length(run.out) != run.out.size()) requireProperty("output not UTF-8");
+  // The output is in the input's encoding: UTF-8, or GBK for a GBK file.
+  if (orvandel::validUtf8Length(run.out) != run.out.size() &&
+      orvandel::validGbkLength(run.out) != run.out.size()) {
+    requireProperty("output neither UTF-8 nor GBK");
+  }
   if (run.status == 2 || run.out.empty()) return 0;
   const Run again = batch(options, run.out);
   if (again.status == 2) requireProperty("the output does not read back");

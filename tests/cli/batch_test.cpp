@@ -270,7 +270,11 @@ TEST(BatchEncoding, FilesOfOtherKindsAreRecognisedByTheirFirstBytes) {
        "ELF\x02\x01\x01\0"s,
        "这是可执行程序，不是 CSV 文件"},
       {"nul_bytes", "Q,Aj,A0m\n1\0\0\0\0,2,3\n"s, "文件含有 NUL 字节，不是文本文件：请另存为 CSV"},
+      {"webp", "RIFF\x10\0\0\0WEBPVP8 "s, "这是图片文件，不是 CSV 文件"},
   };
+  // A file too short for the marks it begins like is read as text.
+  EXPECT_EQ(runCli({"batch", "-", "--method", "li-fujun"}, "RIFF").err,
+            "orvandel-cli: 标准输入：表头有误：表头缺少 li-fujun 的输入列 Q\n");
   for (const auto& c : cases) {
     const auto run = runCli({"batch", "-", "--method", "li-fujun"}, c.bytes);
     EXPECT_EQ(run.status, 2) << c.name;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -140,6 +141,66 @@ TEST(FormatNumber, TextsKeepTheirGrammar) {
         EXPECT_TRUE(t[e + 1] == '+' || t[e + 1] == '-') << t;
       }
     }
+  }
+}
+
+}  // namespace
+}  // namespace orvandel
+
+namespace orvandel {
+namespace {
+
+// The significant digits of formatGeneral(x, 17), without sign, point,
+// exponent and the zeros before the first digit and after the last.
+std::string significantDigits(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == 'e') break;
+    if (c >= '0' && c <= '9' && !(out.empty() && c == '0')) out += c;
+  }
+  while (out.size() > 1 && out.back() == '0') out.pop_back();
+  return out;
+}
+
+// 17 digits of the exact expansion (800 places of to_chars), half up on
+// the exact 18th, trailing zeros dropped: what every path of the
+// formatter must give, the exact integer one and the digit-generation one.
+std::string referenceDigits(double a) {
+  char exact[1100];
+  const auto end =
+      std::to_chars(exact, exact + sizeof exact, a, std::chars_format::scientific, 800);
+  std::string digits;
+  for (const char* p = exact; p != end.ptr && *p != 'e'; ++p) {
+    if (*p != '.') digits += *p;
+  }
+  std::string d17 = digits.substr(0, 17);
+  if (digits[17] >= '5') {
+    int k = 16;
+    while (k >= 0 && d17[static_cast<std::size_t>(k)] == '9')
+      d17[static_cast<std::size_t>(k--)] = '0';
+    if (k < 0) {
+      d17 = "1" + d17.substr(0, 16);
+    } else {
+      ++d17[static_cast<std::size_t>(k)];
+    }
+  }
+  while (d17.size() > 1 && d17.back() == '0') d17.pop_back();
+  return d17;
+}
+
+TEST(FormatNumber, EveryPathGivesTheDigitsOfTheExactExpansion) {
+  testing::RandomInputs random(20261222);
+  for (int k = 0; k < 200'000; ++k) {
+    double a = 0;
+    switch (k % 4) {
+      case 0: a = std::fabs(random.anyDouble()); break;
+      case 1: a = std::exp(random.uniform(std::log(1e-7), std::log(1e17))); break;
+      // Three-decimal results and whole numbers, whose expansions end soon.
+      case 2: a = roundToDecimals(random.uniform(0, 5000), 3); break;
+      default: a = static_cast<double>(random.below(1'000'000'000)); break;
+    }
+    if (!std::isfinite(a) || a == 0) continue;
+    ASSERT_EQ(significantDigits(formatGeneral(a, 17)), referenceDigits(a)) << a;
   }
 }
 
