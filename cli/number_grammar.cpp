@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/number_grammar.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/parse_number.h"
@@ -15,8 +16,12 @@ bool isExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 
 }  // namespace
 
 bool isWholeNumber(std::string_view text) {
-  const std::string folded = foldFullWidth(text);
-  std::string_view t = folded;
+  // ASCII folds to itself: most values need no folded copy.
+  const bool ascii = std::all_of(text.begin(), text.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  std::string folded;
+  if (!ascii) folded = foldFullWidth(text);
+  std::string_view t = ascii ? text : std::string_view(folded);
   while (!t.empty() && isBlank(t.front())) t.remove_prefix(1);
   while (!t.empty() && isBlank(t.back())) t.remove_suffix(1);
   std::size_t i = 0;

@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <cstdio>
 #include <string>
 
@@ -73,6 +75,38 @@ std::string keptName(const std::string& path, int attempt) {
   const std::string extension = hasExtension ? path.substr(dot) : std::string();
   const std::string mark = attempt == 0 ? "（新）" : "（新" + std::to_string(attempt + 1) + "）";
   return stem + mark + extension;
+}
+
+// The temporary file as the console's control handler sees it: Ctrl-C,
+// Ctrl-Break or a closed console window run the handler on a thread of its
+// own, which removes the file before the default handler ends the program.
+SRWLOCK gTemporaryLock = SRWLOCK_INIT;
+wchar_t gTemporary[32768];
+bool gHaveTemporary = false;
+
+BOOL WINAPI removeTemporaryOnControl(DWORD) {
+  AcquireSRWLockExclusive(&gTemporaryLock);
+  // The file is open with FILE_SHARE_DELETE: it goes when the program ends.
+  if (gHaveTemporary) DeleteFileW(gTemporary);
+  ReleaseSRWLockExclusive(&gTemporaryLock);
+  return FALSE;  // the default handler ends the program as before
+}
+
+void watchTemporary(const std::wstring& path) {
+  if (path.size() >= std::size(gTemporary)) return;
+  AcquireSRWLockExclusive(&gTemporaryLock);
+  std::copy(path.begin(), path.end(), gTemporary);
+  gTemporary[path.size()] = L'\0';
+  gHaveTemporary = true;
+  ReleaseSRWLockExclusive(&gTemporaryLock);
+  SetConsoleCtrlHandler(removeTemporaryOnControl, TRUE);
+}
+
+void unwatchTemporary() {
+  AcquireSRWLockExclusive(&gTemporaryLock);
+  gHaveTemporary = false;
+  ReleaseSRWLockExclusive(&gTemporaryLock);
+  SetConsoleCtrlHandler(removeTemporaryOnControl, FALSE);
 }
 
 }  // namespace
@@ -146,8 +180,8 @@ bool ReplacingFile::open(const std::string& path, std::string& error) {
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
     const std::string candidate =
         path + "." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(attempt) + ".tmp";
-    const HANDLE handle = CreateFileW(toUtf16(candidate).c_str(), GENERIC_WRITE, 0, nullptr,
-                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = CreateFileW(toUtf16(candidate).c_str(), GENERIC_WRITE, FILE_SHARE_DELETE,
+                                      nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
       lastError = GetLastError();
       if (lastError == ERROR_FILE_EXISTS) continue;
@@ -162,6 +196,7 @@ bool ReplacingFile::open(const std::string& path, std::string& error) {
       break;
     }
     temporary_ = candidate;
+    watchTemporary(toUtf16(candidate));
     sink_ = std::make_unique<FileSink>(file_);
     return true;
   }
@@ -190,9 +225,14 @@ bool ReplacingFile::commit(std::string& error) {
   // A program that has just closed the file, or a virus scanner reading
   // it, lets go within moments: a short retry before giving up.
   for (int attempt = 0; attempt < 10; ++attempt) {
-    if (MoveFileExW(temporary.c_str(), target.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
+    AcquireSRWLockExclusive(&gTemporaryLock);
+    const bool moved = MoveFileExW(temporary.c_str(), target.c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (moved) gHaveTemporary = false;
+    ReleaseSRWLockExclusive(&gTemporaryLock);
+    if (moved) {
       temporary_.clear();
+      unwatchTemporary();
       return true;
     }
     lastError = GetLastError();
@@ -203,9 +243,14 @@ bool ReplacingFile::commit(std::string& error) {
     // The result is kept beside the file, under a name the message gives.
     for (int attempt = 0; attempt < 10; ++attempt) {
       const std::string kept = keptName(path_, attempt);
-      if (MoveFileExW(temporary.c_str(), toUtf16(kept).c_str(),
-                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
+      AcquireSRWLockExclusive(&gTemporaryLock);
+      const bool wasKept = MoveFileExW(temporary.c_str(), toUtf16(kept).c_str(),
+                                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+      if (wasKept) gHaveTemporary = false;
+      ReleaseSRWLockExclusive(&gTemporaryLock);
+      if (wasKept) {
         temporary_.clear();
+        unwatchTemporary();
         error = "无法替换 " + path_ + causeSuffix(FileCause::InUse) + "；结果已保存为 " + kept;
         return false;
       }
@@ -222,7 +267,10 @@ void ReplacingFile::discard() {
   sink_.reset();
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
-  if (!temporary_.empty()) DeleteFileW(toUtf16(temporary_).c_str());
+  if (!temporary_.empty()) {
+    DeleteFileW(toUtf16(temporary_).c_str());
+    unwatchTemporary();
+  }
   temporary_.clear();
 }
 

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+
+#include "core/portable/bit_cast.h"
+#include "core/portable/double_chars.h"
 
 namespace orvandel {
 
@@ -20,7 +22,7 @@ struct TruncatedDigits {
   int exponent = 0;
 };
 
-// Parses to_chars' scientific output "d.ddd…e±xx" into its digits and exponent.
+// Parses the scientific form "d.ddd…e±xx" into its digits and exponent.
 int splitScientific(const char* first, const char* last, char* digits, std::size_t count) {
   std::size_t n = 0;
   const char* p = first;
@@ -42,7 +44,7 @@ int exactDigitCount(double a, int decimalExponent) {
   const double fraction = std::frexp(a, &q);
   const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64 - 11));
   q -= 64 - 11;
-  q += std::countr_zero(m);
+  q += __builtin_ctzll(m);  // m > 0
   const int digits = q >= 0 ? decimalExponent + 1 : decimalExponent + 1 - q;
   return std::min(std::max(digits, 1), 800);
 }
@@ -55,8 +57,7 @@ template <std::size_t count>
 int leadingDigits(double a, char* digits) {
   constexpr int kGuard = 7;
   char buffer[64];
-  const auto quick = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific,
-                                   count + kGuard - 1);
+  const auto quick = scientificChars(buffer, buffer + sizeof buffer, a, count + kGuard - 1);
   char wide[count + kGuard];
   int exponent = splitScientific(buffer, quick.ptr, wide, count + kGuard);
   const bool ambiguous =
@@ -67,8 +68,7 @@ int leadingDigits(double a, char* digits) {
   }
   char exact[1100];
   const int precision = std::max(static_cast<int>(count), exactDigitCount(a, exponent));
-  const auto full =
-      std::to_chars(exact, exact + sizeof exact, a, std::chars_format::scientific, precision - 1);
+  const auto full = scientificChars(exact, exact + sizeof exact, a, precision - 1);
   return splitScientific(exact, full.ptr, digits, count);
 }
 
@@ -218,7 +218,7 @@ bool sixDigitsExactly(single x, char* digits, int& exponent) {
 // false elsewhere.
 bool eighteenDigitsExactly(double a, char* digits, int& exponent) {
   // The fields of a normal double, read directly: frexp and ldexp are calls.
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  const std::uint64_t bits = bitCast<std::uint64_t>(a);
   const int biased = static_cast<int>(bits >> 52) & 0x7FF;
   if (biased == 0 || biased == 0x7FF) return false;
   const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);

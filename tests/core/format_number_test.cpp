@@ -3,20 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "core/ieee_arithmetic.h"
+#include "core/portable/bit_cast.h"
+#include "core/portable/double_chars.h"
 #include "tests/support/random_inputs.h"
 
 namespace orvandel {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-const double kPositiveNaN = std::bit_cast<double>(0x7FF8000000000000ULL);
+const double kPositiveNaN = bitCast<double>(0x7FF8000000000000ULL);
 
 struct FormatCase {
   const char* name;
@@ -111,8 +111,8 @@ TEST(FormatNumber, FloatRoundsTheExactSingleHalfAwayFromZero) {
       {-0.005f, "-0.005"},
       {3.4028235e38f, "3.40282e+038"},
       {1e-45f, "1.4013e-045"},
-      {std::bit_cast<single>(0xFFC00000U), "1.#QNAN"},
-      {std::bit_cast<single>(0x7FC00000U), "1.#QNAN"},
+      {bitCast<single>(0xFFC00000U), "1.#QNAN"},
+      {bitCast<single>(0x7FC00000U), "1.#QNAN"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatFloat(c.value), c.text) << c.value;
 }
@@ -162,13 +162,12 @@ std::string significantDigits(const std::string& text) {
   return out;
 }
 
-// 17 digits of the exact expansion (800 places of to_chars), half up on
+// 17 digits of the exact expansion (800 places), half up on
 // the exact 18th, trailing zeros dropped: what every path of the
 // formatter must give, the exact integer one and the digit-generation one.
 std::string referenceDigits(double a) {
   char exact[1100];
-  const auto end =
-      std::to_chars(exact, exact + sizeof exact, a, std::chars_format::scientific, 800);
+  const auto end = scientificChars(exact, exact + sizeof exact, a, 800);
   std::string digits;
   for (const char* p = exact; p != end.ptr && *p != 'e'; ++p) {
     if (*p != '.') digits += *p;
