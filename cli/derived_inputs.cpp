@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/derived_inputs.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "core/format_number.h"
 #include "core/parse_number.h"
 
 namespace orvandel::cli {
@@ -58,9 +58,14 @@ std::optional<std::string> derivedText(const Derivation& derivation,
   if (n == 3) divisor = divisor * parseNumber(sourceTexts[2]);
   const single value = toSingle(q / divisor);
   if (!std::isfinite(value)) return std::nullopt;
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  // The fewest significant digits that read back as the same single; nine
+  // always do.
+  std::string text;
+  for (int digits = 1; digits <= 9; ++digits) {
+    text = formatGeneral(static_cast<double>(value), digits);
+    if (toSingle(parseNumber(text)) == value) break;
+  }
+  return text;
 }
 
 std::string neededFor(MethodId method, std::string_view input, std::string_view prefix) {

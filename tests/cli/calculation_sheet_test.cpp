@@ -57,11 +57,14 @@ class SheetFile : public ::testing::Test {
     return text.str();
   }
   std::string written() const { return read(path_); }
-  testing::CliRun sheet(std::vector<std::string> args) const {
+  // Each sheet into a file of its own, which written() then reads.
+  testing::CliRun sheet(std::vector<std::string> args) {
+    path_ = file("sheet-" + std::to_string(++sheets_) + ".html");
     args.insert(args.begin(), "sheet");
     args.insert(args.end(), {"-o", path_});
     return runCli(args);
   }
+  int sheets_ = 0;
   std::filesystem::path dir_;
   std::string path_;
 };
@@ -318,6 +321,9 @@ TEST(FixedThreeDecimals, PadsRoundsAndKeepsTheWindowsOtherTexts) {
 
 // The date is the local one: 23:00 UTC is the next day in Beijing.
 TEST(LocalDate, IsTheDateInTheLocalTimeZone) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "under Node.js the local time zone is the JavaScript runtime's";
+#endif
   const char* saved = std::getenv("TZ");
   const std::string previous = saved != nullptr ? saved : "";
   setEnvironment("TZ", "CST-8");

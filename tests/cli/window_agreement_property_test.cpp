@@ -149,8 +149,10 @@ TEST(WindowAgreement, JsonOutputsAreTheCsvTextsAsNumbers) {
   RandomInputs random(165);
   int numbers = 0, others = 0;
   for (int n = 0; n < 4000; ++n) {
-    const MethodDefinition& m = allMethods()[random.below(allMethods().size())];
-    const auto& base = kExamples.at(m.id)[random.below(kExamples.at(m.id).size())];
+    const MethodDefinition& m =
+        allMethods()[static_cast<std::size_t>(random.below(allMethods().size()))];
+    const auto& base =
+        kExamples.at(m.id)[static_cast<std::size_t>(random.below(kExamples.at(m.id).size()))];
     std::vector<std::string> args = {std::string(m.name)};
     for (std::size_t k = 0; k < m.inputs.size(); ++k) {
       args.push_back("--" + std::string(m.inputs[k].option));
