@@ -174,8 +174,14 @@ bool ReplacingFile::open(const std::string& path, std::string& error) {
     }
     mode = st.st_mode & 07777;
   } else {
+#ifdef __EMSCRIPTEN__
+    // Its umask is a stub that answers 0777, which would make the file
+    // unreadable and, at the next run, refused as read-only: the usual mask.
+    const mode_t mask = 022;
+#else
     const mode_t mask = ::umask(0);
     ::umask(mask);
+#endif
     mode = 0666 & ~mask;
   }
 
