@@ -151,8 +151,8 @@ TEST(WindowAgreement, JsonOutputsAreTheCsvTextsAsNumbers) {
   for (int n = 0; n < 4000; ++n) {
     const MethodDefinition& m =
         allMethods()[static_cast<std::size_t>(random.below(allMethods().size()))];
-    const auto& base =
-        kExamples.at(m.id)[static_cast<std::size_t>(random.below(kExamples.at(m.id).size()))];
+    const auto& examples = kExamples.at(m.id);
+    const auto& base = examples[static_cast<std::size_t>(random.below(examples.size()))];
     std::vector<std::string> args = {std::string(m.name)};
     for (std::size_t k = 0; k < m.inputs.size(); ++k) {
       args.push_back("--" + std::string(m.inputs[k].option));
