@@ -42,7 +42,7 @@ void runCase(const MethodDefinition& method,
       return;
     }
   }
-  ui.openWindow(method.window);
+  ui.openCase(method.window);
   for (std::size_t k = 0; k < method.inputs.size(); ++k) {
     if (values[k]) ui.writeText(method.window, method.inputs[k].box, *values[k]);
   }
