@@ -175,14 +175,14 @@ bool ReplacingFile::open(const std::string& path, std::string& error) {
     mode = st.st_mode & 07777;
   } else {
 #ifdef __EMSCRIPTEN__
-    // Its umask is a stub that answers 0777, which would make the file
-    // unreadable and, at the next run, refused as read-only: the usual mask.
-    const mode_t mask = 022;
+    // Emscripten's libc keeps a umask of its own (0777), not the process's:
+    // the new file keeps the permissions mkstemp gave it there.
+    mode = 0;
 #else
     const mode_t mask = ::umask(0);
     ::umask(mask);
-#endif
     mode = 0666 & ~mask;
+#endif
   }
 
   std::string temporary = target_ + ".XXXXXX";
@@ -204,7 +204,7 @@ bool ReplacingFile::open(const std::string& path, std::string& error) {
     return false;
   }
   // mkstemp makes the file private; the result gets the target's mode.
-  ::fchmod(fd, mode);
+  if (mode != 0) ::fchmod(fd, mode);
   file_ = ::fdopen(fd, "wb");
   if (file_ == nullptr) {
     ::close(fd);

@@ -478,26 +478,34 @@ TEST_F(OutputTargets, WhatIsNotARegularFileIsRefusedAndUntouched) {
   ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0644), 0);
   std::filesystem::create_symlink("/dev/null", dir_ / "null-link");
   std::filesystem::create_directories(dir_ / "folder");
+  struct Target {
+    std::string path, cause;
+  };
+  std::vector<Target> targets = {
+      {path("null-link"), "不是普通文件，而是设备"},
+      {path("folder"), "这是一个文件夹"},
+  };
+  // WebAssembly under Node.js sees a FIFO or a device node of its own
+  // making as a file: the check is the native programs'.
+#ifndef __EMSCRIPTEN__
+  targets.push_back({path("fifo"), "不是普通文件，而是命名管道（FIFO）"});
+#endif
+  // A socket, where the system makes one in a folder (WebAssembly does not).
   const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   const std::string socketPath = path("socket");
   ASSERT_LT(socketPath.size(), sizeof address.sun_path);
   std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
-  ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  struct Target {
-    std::string path, cause;
-  };
-  std::vector<Target> targets = {
-      {path("fifo"), "不是普通文件，而是命名管道（FIFO）"},
-      {path("null-link"), "不是普通文件，而是设备"},
-      {path("folder"), "这是一个文件夹"},
-      {socketPath, "不是普通文件，而是套接字"},
-  };
+  if (sock >= 0 && ::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+    targets.push_back({socketPath, "不是普通文件，而是套接字"});
+  }
   // A device node of the test's own, where the test may make one.
+#ifndef __EMSCRIPTEN__
   if (::geteuid() == 0 && ::mknod(path("device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
     targets.push_back({path("device"), "不是普通文件，而是设备"});
   }
+#endif
   write(path("in.csv"), "");
   struct stat nullBefore {};
   ASSERT_EQ(::stat("/dev/null", &nullBefore), 0);
@@ -508,12 +516,14 @@ TEST_F(OutputTargets, WhatIsNotARegularFileIsRefusedAndUntouched) {
     EXPECT_EQ(run.err, "orvandel-cli: 无法写入 " + target.path + "：" + target.cause + "\n");
     EXPECT_EQ(entries(), before) << target.path;
   }
-  ::close(sock);
+  if (sock >= 0) ::close(sock);
   struct stat nullAfter {};
   ASSERT_EQ(::stat("/dev/null", &nullAfter), 0);
   EXPECT_TRUE(S_ISCHR(nullAfter.st_mode));
   EXPECT_EQ(nullAfter.st_rdev, nullBefore.st_rdev);
+#ifndef __EMSCRIPTEN__
   EXPECT_TRUE(std::filesystem::is_fifo(dir_ / "fifo"));
+#endif
   EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "null-link"));
 }
 
@@ -534,12 +544,17 @@ TEST_F(OutputTargets, AReplacedFileKeepsItsModeAndAReadOnlyOneIsRefused) {
   EXPECT_EQ(run.err, "orvandel-cli: 无法写入 " + path("read-only.csv") + "：文件是只读的\n");
   EXPECT_EQ(read(path("read-only.csv")), "old");
 
-  // A new file: 0666 less the umask.
+  // A new file: 0666 less the umask (which WebAssembly's libc does not know).
+#ifndef __EMSCRIPTEN__
   const mode_t mask = ::umask(027);
   EXPECT_EQ(batchTo(path("new.csv")).status, 0);
   ::umask(mask);
   ASSERT_EQ(::stat(path("new.csv").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+#endif
+  // Written again: a file this program made is never read-only to it.
+  EXPECT_EQ(batchTo(path("again.csv")).status, 0);
+  EXPECT_EQ(batchTo(path("again.csv")).status, 0);
 }
 #endif
 
