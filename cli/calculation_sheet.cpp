@@ -2,244 +2,333 @@
 #include "cli/calculation_sheet.h"
 
 #include <algorithm>
-#include <charconv>
-#include <chrono>
-#include <cstdlib>
+#include <cmath>
 
 #include "cli/command_line.h"
 #include "cli/error_causes.h"
+#include "cli/local_date.h"
 #include "cli/platform_files.h"
-#include "cli/range_checks.h"
-#include "cli/row_plan.h"
-#include "cli/sheet_intermediates.h"
-#include "core/version.h"
+#include "cli/sheet_sections.h"
+#include "cli/sweep.h"
 #include "core/format_number.h"
 #include "core/parse_number.h"
-#include "ui/model/window_definition.h"
+#include "core/version.h"
 
 namespace orvandel::cli {
 
 namespace {
 
-std::string escaped(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-std::string base64(std::span<const unsigned char> bytes) {
-  static constexpr char kDigits[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
-  for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    const unsigned a = bytes[i];
-    const unsigned b = i + 1 < bytes.size() ? bytes[i + 1] : 0;
-    const unsigned c = i + 2 < bytes.size() ? bytes[i + 2] : 0;
-    out += kDigits[a >> 2];
-    out += kDigits[((a & 3) << 4) | (b >> 4)];
-    out += i + 1 < bytes.size() ? kDigits[((b & 15) << 2) | (c >> 6)] : '=';
-    out += i + 2 < bytes.size() ? kDigits[c & 63] : '=';
-  }
-  return out;
-}
-
-std::string twoDigits(unsigned n) {
-  return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
-}
-
-std::string_view formulaText(MethodId id) {
-  switch (id) {
-    case MethodId::Hydraulics: return "ΔZ = (α·V² / 2g) · [ (B / (ξ·∑b))² − (h / (h + ΔZ))² ]";
-    case MethodId::Daubuisson: return "ΔZ = η · (Vm² − V²)";
-    case MethodId::CaoRuizhang:
-      return "Kp = 1 / (0.1·D50^(−0.25) + 1)；Vm = Qp·Kp / Aj；V0m = Qp·Kp / A0m；"
-             "K = 2 / √(Vm / V0m − 1)；ΔZ = K / 2g · (Vm² − V0m²)";
-    case MethodId::LiFujun:
-      return "Vm = Q / Aj；V0m = Q / A0m；R = Vm / V0m；"
-             "ΔZ = 1.82 / √(R − 1) · (K·Vm² − V0m²) / 2g，K = 0.9";
-  }
-  return {};
-}
-
-// The picture as the window shows it: stretched to its picture box's inner
-// area, inside the box's double 3-D frame of 4 px each side.
-std::string formulaPicture(const MethodDefinition& m) {
-  const ControlDefinition* box = findControl(windowDefinition(m.window), "图片框1");
-  if (box == nullptr || box->picture == nullptr) return {};
-  constexpr int kFrame = 4;
-  return "<img class=\"formula\" alt=\"" + escaped(formulaText(m.id)) + "\" width=\"" +
-         std::to_string(box->width - 2 * kFrame) + "\" height=\"" +
-         std::to_string(box->height - 2 * kFrame) + "\" src=\"data:image/jpeg;base64," +
-         base64(box->picture->encoded) + "\">";
-}
-
+// Page numbers in the page's own margin boxes, so that a browser printing
+// without its header and footer still numbers every page.
 constexpr std::string_view kStyle = R"(
-@page { size: A4; margin: 14mm 16mm; }
+@page { size: A4; margin: 14mm 16mm 16mm;
+  @bottom-center { content: "第 " counter(page) " 页 共 " counter(pages) " 页";
+    font-family: "Noto Sans CJK SC", sans-serif; font-size: 9pt; } }
 * { box-sizing: border-box; }
 body { font-family: "Noto Serif CJK SC", "Noto Sans CJK SC", "AR PL UMing CN", serif;
        font-size: 10pt; line-height: 1.3; color: #000; background: #fff; margin: 0 auto; max-width: 178mm; }
-h1 { font-size: 18pt; text-align: center; margin: 0 0 4pt; letter-spacing: 2pt; }
+h1 { font-size: 18pt; text-align: center; margin: 0 0 6pt; letter-spacing: 2pt; }
 h2 { font-size: 12pt; margin: 8pt 0 3pt; border-bottom: 0.6pt solid #000; break-after: avoid; }
-p.meta { text-align: center; margin: 0 0 8pt; }
-p.formula { text-align: center; margin: 6pt 0; }
-p.formula-text { text-align: center; font-style: italic; margin: 2pt 0 6pt; }
+h3 { font-size: 10.5pt; margin: 6pt 0 2pt; break-after: avoid; }
+section.row { break-before: page; }
+p.formula { text-align: center; margin: 4pt 0; }
+p.formula-text { text-align: center; font-style: italic; margin: 2pt 0 4pt; }
 img.formula { border: 1px solid #888; }
-table { border-collapse: collapse; width: 100%; page-break-inside: avoid; }
+table { border-collapse: collapse; width: 100%; break-inside: avoid; margin: 2pt 0; }
+table.sweep { break-inside: auto; }
 th, td { border: 0.6pt solid #000; padding: 0.5pt 5pt; line-height: 1.2; text-align: left; vertical-align: top; }
 th { background: #eee; }
 td.value { text-align: right; font-family: "DejaVu Sans Mono", monospace; white-space: nowrap; }
-p.note { margin: 4pt 0; }
-ul.checks { margin: 2pt 0; }
-@media print { th { background: #eee; -webkit-print-color-adjust: exact; print-color-adjust: exact; } }
+table.project td:nth-child(odd), table.signatures td:nth-child(odd) { width: 16%; background: #f6f6f6; }
+span.blank { display: inline-block; min-width: 30mm; }
+p.note, p.basis { margin: 3pt 0; }
+div.substituted { margin: 3pt 0; break-inside: avoid; }
+p.equation { margin: 1pt 0 1pt 8pt; font-family: "Noto Sans CJK SC", "DejaVu Sans", sans-serif; }
+p.label { margin: 3pt 0 1pt; }
+div.warnings { border: 1.2pt solid #b00; padding: 3pt 6pt; margin: 4pt 0; break-inside: avoid; }
+div.warnings p { margin: 1pt 0; }
+p.warnings-title { font-weight: bold; color: #b00; }
+div.invalid { border: 1.6pt double #b00; padding: 3pt 6pt; margin: 4pt 0; font-weight: bold; }
+p.conclusion { font-weight: bold; margin: 5pt 0; padding: 2pt 0; border-top: 0.6pt solid #000; border-bottom: 0.6pt solid #000; }
+div.chart { text-align: center; break-inside: avoid; }
+div.chart svg { max-width: 100%; height: auto; }
+p.footer { margin-top: 8pt; font-size: 8pt; color: #444; }
+@media print { th, table.project td, table.signatures td { -webkit-print-color-adjust: exact; print-color-adjust: exact; } }
 )";
 
-}  // namespace
-
-std::string sheetDate() {
-  using namespace std::chrono;
-  sys_seconds now = time_point_cast<seconds>(system_clock::now());
-  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
-    long long seconds = 0;
-    const std::string_view text(epoch);
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (ec == std::errc() && end == text.data() + text.size())
-      now = sys_seconds(std::chrono::seconds(seconds));
-  }
-  const year_month_day day{floor<days>(now)};
-  return std::to_string(static_cast<int>(day.year())) + "-" +
-         twoDigits(static_cast<unsigned>(day.month())) + "-" +
-         twoDigits(static_cast<unsigned>(day.day()));
+std::string_view chineseNumber(std::size_t k) {
+  static constexpr std::string_view kNumbers[] = {"一", "二", "三", "四", "五",
+                                                  "六", "七", "八", "九", "十"};
+  return kNumbers[std::min<std::size_t>(k, std::size(kNumbers) - 1)];
 }
 
-std::string calculationSheetHtml(const SheetCase& sheet) {
-  const MethodDefinition& m = *sheet.method;
-  const CaseOutcome& outcome = sheet.outcome;
-  std::vector<single> singles;
+std::string footer() {
+  return "<p class=\"footer\">本计算书由 orvandel-cli " + std::string(kVersion) + " 生成。</p>\n";
+}
+
+// The given values of a case, the swept one aside.
+std::string givenTable(const RowPlan& plan, std::span<const std::string> fields,
+                       std::string_view swept) {
+  std::string html = "<table>\n<tr><th>输入</th><th>名称</th><th>值</th></tr>\n";
+  const auto header = plan.header();
+  for (std::size_t k = 0; k < header.size(); ++k) {
+    const bool isInput = std::any_of(allMethods().begin(), allMethods().end(), [&](const auto& m) {
+      return inputIndex(m, header[k]) >= 0 || isDerivationSource(m.id, header[k]);
+    });
+    if (!isInput || header[k] == swept) continue;
+    html += "<tr><td>" + htmlEscaped(header[k]) + "</td><td>" +
+            htmlEscaped(quantityTitle(header[k])) + "</td><td class=\"value\">" +
+            htmlEscaped(fields[k]) + "</td></tr>\n";
+  }
+  return html + "</table>\n";
+}
+
+// The sections of one row: one method's calculation, or the comparison and
+// each method's. Headings numbered from `first`; `prefix` for a batch row.
+std::string rowSections(const RowPlan& plan, const RowResult& result, const RowReportFields& fields,
+                        std::string_view prefix) {
   std::string html;
-  const std::string title = std::string(m.title) + "计算书";
-  html += "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-          escaped(title) + "</title>\n<style>" + std::string(kStyle) +
-          "</style>\n</head>\n<body>\n";
-  html += "<h1>" + escaped(title) + "</h1>\n";
-  html += "<p class=\"meta\">计算方法：" + escaped(m.name) + "　日期：" + escaped(sheet.date) +
-          "　程序：orvandel-cli " + std::string(kVersion) + "</p>\n";
-
-  html += "<h2>一、计算公式</h2>\n<p class=\"formula\">" + formulaPicture(m) + "</p>\n";
-  html += "<p class=\"formula-text\">" + escaped(formulaText(m.id)) + "</p>\n";
-
-  html +=
-      "<h2>二、输入参数</h2>\n<table>\n<tr><th>符号</th><th>名称</th><th>单位</th>"
-      "<th>输入</th><th>计算用值</th></tr>\n";
-  for (std::size_t k = 0; k < m.inputs.size(); ++k) {
-    const InputDefinition& in = m.inputs[k];
-    const std::string text(sheet.values[k] ? *sheet.values[k] : initialText(m, in).value_or(""));
-    const single value = toSingle(parseNumber(text));
-    singles.push_back(value);
-    html += "<tr><td>" + escaped(in.symbol) + "</td><td>" + escaped(in.name) + "</td><td>" +
-            escaped(in.unit.empty() ? "—" : in.unit) + "</td><td class=\"value\">" + escaped(text) +
-            (sheet.values[k] ? "" : "（默认）") + "</td><td class=\"value\">" +
-            escaped(formatDouble(static_cast<double>(value))) + "</td></tr>\n";
-  }
-  html += "</table>\n";
-
-  html += "<h2>三、中间计算值</h2>\n<table>\n<tr><th>量</th><th>说明</th><th>值</th></tr>\n";
-  for (const Intermediate& step : intermediates(m.id, singles)) {
-    html += "<tr><td>" + escaped(step.symbol) + "</td><td>" + escaped(step.meaning) +
-            "</td><td class=\"value\">" + escaped(formatDouble(step.value)) + "</td></tr>\n";
-  }
-  html += "</table>\n";
-
-  html +=
-      "<h2>四、计算结果</h2>\n<table>\n<tr><th>量</th><th>名称</th><th>单位</th>"
-      "<th>结果</th></tr>\n";
-  for (std::size_t k = 0; k < m.outputs.size(); ++k) {
-    const OutputDefinition& o = m.outputs[k];
-    html += "<tr><td>" + escaped(o.symbol) + "</td><td>" + escaped(o.name) + "</td><td>" +
-            escaped(o.unit.empty() ? "—" : o.unit) + "</td><td class=\"value\">" +
-            escaped(outcome.outputs[k]) + "</td></tr>\n";
-  }
-  html += "</table>\n";
-  if (m.id == MethodId::Hydraulics) {
-    html += "<p class=\"note\">窗口显示的 ΔZ = " + escaped(outcome.outputs[0]) +
-            " m 是试算循环的结果（通常为 ΔZ = 0.005 代入右端算一次）；方程的收敛解 ΔZ = " +
-            escaped(outcome.outputs[2]) + " m。</p>\n";
-  }
-
-  html += "<h2>五、范围检查</h2>\n";
-  if (outcome.checks.empty()) {
-    html += "<p class=\"note\">无警告。</p>\n";
-  } else {
-    html += "<ul class=\"checks\">\n";
-    for (const RangeCheck* check : outcome.checks) {
-      html += "<li>" + escaped(check->text) + "（" + escaped(check->code) + "）</li>\n";
+  if (plan.mode() != MethodMode::All) {
+    const MethodRun& run = result.runs.front();
+    if (run.outcome.status != CaseStatus::Computed) {
+      return "<div class=\"invalid\">未计算：" + htmlEscaped(run.message) + "</div>\n";
     }
-    html += "</ul>\n";
+    return methodSection(run, fields, plan.adopt(), prefix);
   }
-  html += "</body>\n</html>\n";
+  const std::string number = prefix.empty() ? std::string() : std::string(prefix);
+  html += number.empty() ? "<h2>一、各方法结果对比</h2>\n"
+                         : "<h3>" + number + "1 各方法结果对比</h3>\n";
+  html += comparisonSection(result) + comparisonConclusion(result);
+  std::size_t k = 1;
+  for (const MethodRun& run : result.runs) {
+    const std::string title(run.method->title);
+    if (number.empty()) {
+      html += "<h2>" + std::string(chineseNumber(k)) + "、" + htmlEscaped(title) + "</h2>\n";
+    } else {
+      html += "<h3>" + number + std::to_string(k + 1) + " " + htmlEscaped(title) + "</h3>\n";
+    }
+    if (run.outcome.status != CaseStatus::Computed) {
+      html += "<div class=\"invalid\">未计算：" + htmlEscaped(run.message) + "</div>\n";
+    } else {
+      html += methodSection(
+          run, fields, plan.adopt(),
+          (number.empty() ? std::to_string(k + 1) : number + std::to_string(k + 1)) + ".");
+    }
+    ++k;
+  }
   return html;
 }
 
-int runSheet(const std::string& methodName,
-             const std::vector<std::pair<std::string, std::string>>& values,
-             const std::optional<std::string>& output, Console& console) {
+std::string methodTitleOf(const RowPlan& plan, const RowResult& result) {
+  if (plan.mode() == MethodMode::All) return "各方法对比";
+  return result.runs.empty() ? std::string() : std::string(result.runs.front().method->title);
+}
+
+}  // namespace
+
+std::string sheetPage(std::string_view title, std::string_view body) {
+  return "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+         htmlEscaped(title) + "</title>\n<style>" + std::string(kStyle) +
+         "</style>\n</head>\n<body>\n" + std::string(body) + "</body>\n</html>\n";
+}
+
+std::string caseSheet(const RowPlan& plan, std::span<const std::string> fields,
+                      const RowResult& result, std::string_view date) {
+  const RowReportFields report = RowReportFields::of(plan.header(), fields);
+  const std::string methodTitle = methodTitleOf(plan, result);
+  const std::string title =
+      plan.mode() == MethodMode::All ? "桥梁壅水计算书（各方法对比）" : methodTitle + "计算书";
+  std::string body = "<h1>" + htmlEscaped(title) + "</h1>\n";
+  body += projectBlock(report, methodTitle, date);
+  body += rowSections(plan, result, report, "");
+  body += signatureBlock(report) + footer();
+  return sheetPage(title, body);
+}
+
+std::string sweepSheet(const RowPlan& plan, std::span<const std::string> fields,
+                       const SweepChart& chart, std::string_view date) {
+  const RowReportFields report = RowReportFields::of(plan.header(), fields);
+  const bool all = plan.mode() == MethodMode::All;
+  const std::vector<MethodId> methods = chart.methods();
+  const std::string methodTitle =
+      all ? std::string("各方法对比")
+          : std::string(methods.empty() ? std::string_view() : method(methods.front()).title);
+  const std::string title = methodTitle + "计算书（" + chart.variable() + " 变化）";
+  std::string body = "<h1>" + htmlEscaped(title) + "</h1>\n";
+  body += projectBlock(report, methodTitle, date);
+  body += "<h2>一、固定的输入</h2>\n" + givenTable(plan, fields, chart.variable());
+  body += "<h2>二、ΔZ 随 " + htmlEscaped(quantityTitle(chart.variable())) + " 的变化</h2>\n";
+  body += sweepSection(chart);
+  body += "<h2>三、结论</h2>\n";
+  const auto& rows = chart.rows();
+  std::string conclusion;
+  for (const MethodId id : methods) {
+    const auto k = static_cast<std::size_t>(id);
+    double lo = INFINITY, hi = -INFINITY;
+    for (const SweepChart::Row& r : rows) {
+      if (!r.computed[k]) continue;
+      const double v = roundToDecimals(r.adopted[k], 3);
+      if (!std::isfinite(v)) continue;
+      lo = std::min(lo, v);
+      hi = std::max(hi, v);
+    }
+    conclusion += "<p class=\"conclusion\">结论：" + htmlEscaped(method(id).title) + "：";
+    conclusion += lo <= hi ? "ΔZ 采用值在 " + fixedThreeDecimals(lo) + "～" +
+                                 fixedThreeDecimals(hi) + " m 之间。"
+                           : "没有有效结果。";
+    conclusion += "</p>\n";
+  }
+  if (conclusion.empty()) conclusion = "<p class=\"conclusion\">结论：没有有效结果。</p>\n";
+  body += conclusion + signatureBlock(report) + footer();
+  return sheetPage(title, body);
+}
+
+bool BatchSheet::add(std::uint64_t line, std::span<const std::string> fields,
+                     const RowResult& result) {
+  if (rows_ >= kMostSheetRows) return false;
+  ++rows_;
+  const RowReportFields report = RowReportFields::of(plan_->header(), fields);
+  std::string value, notes;
+  if (plan_->mode() == MethodMode::All) {
+    if (result.spread) {
+      value = fixedThreeDecimals(result.spread->lowest) + "～" +
+              fixedThreeDecimals(result.spread->highest);
+    }
+  } else if (!result.runs.empty()) {
+    value = adoptedText(result.runs.front());
+  }
+  for (const MethodRun& run : result.runs) {
+    if (!run.message.empty()) notes += (notes.empty() ? "" : "；") + run.message;
+    for (const RangeCheck* check : run.outcome.checks) {
+      notes += (notes.empty() ? "" : "；") + std::string(check->text);
+    }
+  }
+  if (result.unknownMethod) notes = result.cells.back();
+  const std::string number = std::to_string(rows_);
+  const std::string bridge =
+      report.fields[1].empty() ? "第 " + std::to_string(line) + " 行" : report.fields[1];
+  summary_ += "<tr><td class=\"value\">" + number + "</td><td class=\"value\">" +
+              std::to_string(line) + "</td><td>" + htmlEscaped(report.fields[1]) + "</td><td>" +
+              htmlEscaped(report.fields[2]) + "</td><td>" +
+              htmlEscaped(result.unknownMethod ? std::string("—") : methodTitleOf(*plan_, result)) +
+              "</td><td class=\"value\">" + htmlEscaped(value.empty() ? "—" : value) + "</td><td>" +
+              htmlEscaped(notes.empty() ? "无" : notes) + "</td></tr>\n";
+  sections_ += "<section class=\"row\">\n<h2>" + number + "、" + htmlEscaped(bridge) + "（第 " +
+               std::to_string(line) + " 行）</h2>\n";
+  sections_ += projectBlock(report, methodTitleOf(*plan_, result), date_);
+  if (result.unknownMethod) {
+    sections_ += "<div class=\"invalid\">未计算：" + htmlEscaped(notes) + "</div>\n";
+  } else {
+    sections_ += rowSections(*plan_, result, report, number + ".");
+  }
+  sections_ += signatureBlock(report) + "</section>\n";
+  return true;
+}
+
+std::string BatchSheet::page() const {
+  const std::string title = "桥梁壅水计算书（批量）";
+  std::string body = "<h1>" + title + "</h1>\n<p class=\"note\">日期：" + htmlEscaped(date_) +
+                     "　共 " + std::to_string(rows_) + " 行</p>\n";
+  body +=
+      "<h2>汇总</h2>\n<table class=\"sweep\">\n<tr><th>序号</th><th>行</th><th>桥名</th>"
+      "<th>桩号</th><th>计算方法</th><th>ΔZ 采用值（m）</th><th>检查与提示</th></tr>\n" +
+      summary_ + "</table>\n";
+  body += sections_ + footer();
+  return sheetPage(title, body);
+}
+
+int runSheet(const SheetRequest& request, Console& console) {
   const auto fail = [&](const std::string& text, int status) {
     console.err.write("orvandel-cli: " + text + "\n");
     console.err.flush();
     return status;
   };
-  const MethodDefinition& m = *findMethod(methodName);
-  if (!output) return fail("sheet 需要 -o FILE.html（用 --help 查看用法）", kFailed);
-  SheetCase sheet{&m, {}, {}, sheetDate()};
-  for (const InputDefinition& in : m.inputs) {
-    const auto given = std::find_if(values.begin(), values.end(),
-                                    [&](const auto& v) { return v.first == in.option; });
-    if (given == values.end() && !initialText(m, in)) {
-      return fail(
-          std::string(m.name) + " 缺少选项 --" + std::string(in.option) + "（用 --help 查看用法）",
-          kFailed);
-    }
-    sheet.values.push_back(given == values.end() ? std::nullopt
-                                                 : std::optional<std::string_view>(given->second));
+  const auto usage = [&](const std::string& text) {
+    return fail(text + "（用 --help 查看用法）", kFailed);
+  };
+  if (!request.output) return usage("sheet 需要 -o FILE.html");
+  const bool all = request.method == "all";
+  const MethodDefinition* fixed = all ? nullptr : findMethod(request.method);
+  Adopt adopt = Adopt::Root;
+  if (request.adopt && *request.adopt == "window") {
+    adopt = Adopt::Window;
+  } else if (request.adopt && *request.adopt != "root") {
+    return usage("--adopt 应是 root 或 window：" + *request.adopt);
   }
-  CaseWindowSystem ui;
-  sheet.outcome = runCase(m, sheet.values, ui);
-  switch (sheet.outcome.status) {
-    case CaseStatus::NotANumber: {
-      const int k = sheet.outcome.badInput;
-      return fail(
-          RowPlan::notANumberMessage("--" + std::string(m.inputs[k].option), *sheet.values[k]),
-          kFailed);
-    }
-    case CaseStatus::WindowMessage:
-      console.err.write(sheet.outcome.message->title + ": " + sheet.outcome.message->text + "\n");
-      console.err.flush();
-      return kMessageShown;
-    case CaseStatus::Computed: break;
-  }
-  if (*output == "-" || isDiscardingPath(*output)) {
-    DiscardingSink discarded;
-    ByteSink& out = *output == "-" ? console.out : discarded;
-    if (!out.write(calculationSheetHtml(sheet)) || !out.flush()) {
-      return fail(standardOutputFailure(out.errorNumber()), kFailed);
-    }
-    return kComputed;
-  }
-  ReplacingFile file;
+  std::optional<Sweep> sweep;
   std::string error;
-  if (!file.open(*output, error)) return fail(error, kFailed);
-  if (!file.sink().write(calculationSheetHtml(sheet)) || !file.commit(error)) {
-    return fail(error.empty() ? "无法写入 " + *output : error, kFailed);
+  if (request.vary) {
+    sweep = parseSweep(*request.vary, error);
+    if (!sweep) return usage(error);
+    if (sweep->steps > kMostSheetRows - 1) {
+      return usage("计算书的 --vary 最多 " + std::to_string(kMostSheetRows - 1) + " 段（" +
+                   std::to_string(kMostSheetRows) + " 行）");
+    }
+    const bool input = std::any_of(allMethods().begin(), allMethods().end(), [&](const auto& m) {
+      return (all || &m == fixed) &&
+             (inputIndex(m, sweep->name) >= 0 || isDerivationSource(m.id, sweep->name));
+    });
+    if (!input) return usage("--vary 的输入不属于 " + request.method + "：" + sweep->name);
   }
-  return kComputed;
+  if (request.chart && !sweep) return usage("--chart 需要 --vary");
+  auto table = makeCaseTable(fixed, request.values, sweep ? &sweep->name : nullptr, error);
+  if (!table) return usage(error);
+  auto plan = RowPlan::make(table->header, all ? MethodMode::All : MethodMode::Fixed, fixed, error);
+  if (!plan) return usage(all ? "没有一种方法的输入齐全" : error);
+  plan->setAdopt(adopt);
+
+  CaseWindowSystem ui;
+  RowResult result;
+  const std::string date = reportDate();
+  std::string html;
+  int status = kComputed;
+  const auto notANumber = [&]() -> std::optional<std::string> {
+    for (const MethodRun& run : result.runs) {
+      if (run.outcome.status != CaseStatus::NotANumber) continue;
+      return run.badColumn >= 0 ? RowPlan::notANumberMessage("--" + table->header[run.badColumn],
+                                                             table->fields[run.badColumn])
+                                : run.message;
+    }
+    return std::nullopt;
+  };
+  std::optional<SweepChart> chart;
+  if (!sweep) {
+    plan->run(table->fields, ui, result);
+    if (const auto bad = notANumber()) return fail(*bad, kFailed);
+    for (const MethodRun& run : result.runs) {
+      if (run.outcome.status != CaseStatus::WindowMessage) continue;
+      console.err.write((all ? std::string(run.method->name) + ": " : std::string()) +
+                        run.outcome.message->title + ": " + run.outcome.message->text + "\n");
+      status = kMessageShown;
+    }
+    console.err.flush();
+    if (status == kMessageShown && !all) return status;
+    if (all && result.runs.empty()) return usage("没有一种方法的输入齐全");
+    html = caseSheet(*plan, table->fields, result, date);
+  } else {
+    chart.emplace(*plan, sweep->name);
+    std::vector<std::string> row = table->fields;
+    for (std::uint32_t k = 0; k <= sweep->steps; ++k) {
+      row[table->sweepColumn] = sweep->valueText(k);
+      plan->run(row, ui, result);
+      if (const auto bad = notANumber()) return fail(*bad, kFailed);
+      if (result.windowMessage) status = kMessageShown;
+      chart->add(parseNumber(row[table->sweepColumn]), result);
+    }
+    const auto given = std::find_if(request.values.begin(), request.values.end(),
+                                    [&](const auto& v) { return v.first == sweep->name; });
+    if (given != request.values.end()) chart->setDesignPoint(parseNumber(given->second));
+    html = sweepSheet(*plan, table->fields, *chart, date);
+    if (status == kMessageShown) {
+      console.err.write("orvandel-cli: 有的值没有算出结果（窗口会显示提示），表中记为 —\n");
+      console.err.flush();
+    }
+  }
+  if (!writeWholeFile(*request.output, html, console.out, error)) return fail(error, kFailed);
+  if (request.chart && !writeWholeFile(*request.chart, chart->svg(), console.out, error)) {
+    return fail(error, kFailed);
+  }
+  return status;
 }
 
 }  // namespace orvandel::cli

@@ -1,38 +1,57 @@
 // SPDX-License-Identifier: MIT
 // The calculation sheet (计算书): one self-contained HTML page with A4 print
-// styles for the design record: the formula, the inputs with symbols, names
-// and units, every intermediate value, the results as the window shows them
-// and the checks.
+// styles and page numbers, for one method, for every method side by side,
+// for a sweep (with its chart) and for the rows of a batch.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "cli/byte_streams.h"
-#include "cli/case_run.h"
-#include "cli/methods.h"
+#include "cli/case_table.h"
+#include "cli/row_plan.h"
+#include "cli/sweep_chart.h"
 
 namespace orvandel::cli {
 
-struct SheetCase {
-  const MethodDefinition* method;
-  std::vector<std::optional<std::string_view>> values;  // per input, as given
-  CaseOutcome outcome;                                  // computed
-  std::string date;                                     // YYYY-MM-DD
+// The most rows a sheet holds: a sweep's values or a batch's rows.
+inline constexpr std::uint32_t kMostSheetRows = 1000;
+
+// A whole page around a body.
+std::string sheetPage(std::string_view title, std::string_view body);
+
+// One case of a row: one method, or every method side by side.
+std::string caseSheet(const RowPlan& plan, std::span<const std::string> fields,
+                      const RowResult& result, std::string_view date);
+
+// A sweep of one case; `fields` are the case as given.
+std::string sweepSheet(const RowPlan& plan, std::span<const std::string> fields,
+                       const SweepChart& chart, std::string_view date);
+
+// The report of a batch's rows: a summary table, then one section per row.
+class BatchSheet {
+ public:
+  BatchSheet(const RowPlan& plan, std::string date) : plan_(&plan), date_(std::move(date)) {}
+  // False when the sheet already holds kMostSheetRows rows.
+  bool add(std::uint64_t line, std::span<const std::string> fields, const RowResult& result);
+  std::string page() const;
+
+ private:
+  const RowPlan* plan_;
+  std::string date_;
+  std::uint32_t rows_ = 0;
+  std::string summary_, sections_;
 };
 
-std::string calculationSheetHtml(const SheetCase& sheet);
+struct SheetRequest {
+  std::string method;  // a method or "all"
+  GivenValues values;
+  std::optional<std::string> vary, output, adopt, chart;
+};
 
-// The date of the sheet: SOURCE_DATE_EPOCH when it is set to a whole number
-// of seconds, otherwise today (UTC).
-std::string sheetDate();
-
-// sheet METHOD --NAME VALUE… -o FILE.html. A window message writes no sheet
-// and gives status 1.
-int runSheet(const std::string& method,
-             const std::vector<std::pair<std::string, std::string>>& values,
-             const std::optional<std::string>& output, Console& console);
+// sheet METHOD|all --NAME VALUE… [--vary …] -o FILE.html. A window message
+// of one case writes no sheet and gives status 1.
+int runSheet(const SheetRequest& request, Console& console);
 
 }  // namespace orvandel::cli

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "cli/case_report.h"
 
+#include <cmath>
+
+#include "core/format_number.h"
+#include "core/parse_number.h"
+
 namespace orvandel::cli {
 
 namespace {
@@ -17,6 +22,20 @@ std::string withUnit(std::string_view value, std::string_view unit) {
 std::string inputText(const MethodRun& run, std::size_t k) {
   if (run.values[k]) return std::string(*run.values[k]);
   return std::string(initialText(*run.method, run.method->inputs[k]).value_or(""));
+}
+
+// "（推算：V = Q / A0m）" beside a derived input; for the practical
+// formula's V from A0m, B·h beside it.
+std::string derivedNote(const MethodRun& run, std::size_t k) {
+  if (k >= run.derivedBy.size() || run.derivedBy[k] == nullptr) return {};
+  std::string note = "（推算：" + std::string(run.method->inputs[k].symbol) + " = " +
+                     std::string(run.derivedBy[k]->formula);
+  if (run.method->id == MethodId::Hydraulics && run.derivedBy[k]->formula == "Q / A0m") {
+    note += "；B·h = " +
+            formatGeneral(parseNumber(inputText(run, 2)) * parseNumber(inputText(run, 4)), 10) +
+            " m²";
+  }
+  return note + "）";
 }
 
 }  // namespace
@@ -49,7 +68,7 @@ std::string textReport(const RowPlan& plan, std::span<const std::string>, const 
     for (std::size_t k = 0; k < m.inputs.size(); ++k) {
       const InputDefinition& in = m.inputs[k];
       out += "  " + std::string(in.symbol) + " " + std::string(in.name) + "：" +
-             withUnit(inputText(run, k), in.unit) + "\n";
+             withUnit(inputText(run, k), in.unit) + derivedNote(run, k) + "\n";
     }
     if (run.outcome.status != CaseStatus::Computed) {
       out += "提示：" + run.message + "\n";
@@ -58,8 +77,8 @@ std::string textReport(const RowPlan& plan, std::span<const std::string>, const 
     out += "结果：\n";
     for (std::size_t k = 0; k < m.outputs.size(); ++k) {
       const OutputDefinition& o = m.outputs[k];
-      out += "  " + std::string(o.symbol) + " " + std::string(o.name) + "：" +
-             withUnit(run.outcome.outputs[k], o.unit) + "\n";
+      out += "  " + (o.symbol.empty() ? std::string() : std::string(o.symbol) + " ") +
+             std::string(o.name) + "：" + withUnit(run.outcome.outputs[k], o.unit) + "\n";
     }
     out += "检查：";
     if (run.outcome.checks.empty()) out += "无";
@@ -68,11 +87,25 @@ std::string textReport(const RowPlan& plan, std::span<const std::string>, const 
       out += "  " + std::string(check->code) + "：" + std::string(check->text) + "\n";
     }
   }
-  if (plan.mode() == MethodMode::All && result.lowest) {
-    const auto& columns = plan.outputColumns();
-    out += "\n各方法 ΔZ 的最小值：" + result.cells[columns.size() - 3] + " m，最大值：" +
-           result.cells[columns.size() - 2] + " m，相差：" + result.cells[columns.size() - 1] +
+  for (const LeftOut& left : result.leftOut) {
+    if (!out.empty()) out += '\n';
+    out += std::string(left.method->title) + "（" + std::string(left.method->name) +
+           "）：未计算，" + left.reason + "\n";
+  }
+  if (plan.mode() == MethodMode::All && result.spread) {
+    const Spread& s = *result.spread;
+    out += "\n各方法 ΔZ 采用值的最小值：" + formatDouble(s.lowest) + " m（" +
+           std::string(s.lowestBy->title) + "），最大值：" + formatDouble(s.highest) + " m（" +
+           std::string(s.highestBy->title) + "），相差：" + resultText(s.highest - s.lowest) +
            " m\n";
+    std::string flagged;
+    for (const MethodRun& run : result.runs) {
+      if (run.outcome.status != CaseStatus::Computed || run.outcome.checks.empty()) continue;
+      if (!std::isfinite(roundToDecimals(run.outcome.adopted(), 3))) continue;
+      if (!flagged.empty()) flagged += "、";
+      flagged += run.method->title;
+    }
+    if (!flagged.empty()) out += "其中有检查警告的：" + flagged + "\n";
   }
   return out;
 }
@@ -121,7 +154,12 @@ void appendOutputs(std::string& out, const MethodRun& run) {
   if (run.outcome.status == CaseStatus::Computed) {
     for (std::size_t k = 0; k < run.method->outputs.size(); ++k) {
       if (k > 0) out += ',';
-      appendNumber(out, run.method->outputs[k].column, run.outcome.outputs[k]);
+      const std::string_view column = run.method->outputs[k].column;
+      if (column == kAdoptedKindColumn) {  // a word, not a number
+        out += jsonString(column) + ":" + jsonString(run.outcome.outputs[k]);
+      } else {
+        appendNumber(out, column, run.outcome.outputs[k]);
+      }
     }
   }
   out += '}';
@@ -183,15 +221,48 @@ std::string jsonReport(const RowPlan& plan, std::span<const std::string> fields,
     message += all ? std::string(run.method->name) + "." + run.message : run.message;
   }
   out += message.empty() ? "null" : jsonString(message);
+  // Present only when some input was derived, or some method left out;
+  // under all an object per method.
+  std::string derived;
+  for (const MethodRun& run : result.runs) {
+    std::string inputs;
+    for (std::size_t k = 0; k < run.derivedBy.size(); ++k) {
+      if (run.derivedBy[k] == nullptr) continue;
+      inputs += (inputs.empty() ? "" : ",") + jsonString(run.method->inputs[k].option) +
+                ":{\"value\":" + jsonString(*run.values[k]) +
+                ",\"from\":" + jsonString(run.derivedBy[k]->formula) + "}";
+    }
+    if (inputs.empty()) continue;
+    if (!all) {
+      derived = inputs;
+      break;
+    }
+    derived += (derived.empty() ? "" : ",") + jsonString(run.method->name) + ":{" + inputs + "}";
+  }
+  if (!derived.empty()) out += ",\"derived\":{" + derived + "}";
+  if (all && !result.leftOut.empty()) {
+    out += ",\"left_out\":[";
+    for (std::size_t k = 0; k < result.leftOut.size(); ++k) {
+      if (k > 0) out += ',';
+      out += "{\"method\":" + jsonString(result.leftOut[k].method->name) +
+             ",\"reason\":" + jsonString(result.leftOut[k].reason) + "}";
+    }
+    out += "]";
+  }
   if (all) {
     const auto& cells = result.cells;
     const std::size_t n = cells.size();
+    const auto text = [](const std::string& cell) {
+      return cell.empty() ? std::string("null") : jsonString(cell);
+    };
     out += ',';
-    appendNumber(out, "dZ_min", cells[n - 3]);
+    appendNumber(out, "dZ_min", cells[n - 6]);
     out += ',';
-    appendNumber(out, "dZ_max", cells[n - 2]);
+    appendNumber(out, "dZ_max", cells[n - 5]);
     out += ',';
-    appendNumber(out, "dZ_spread", cells[n - 1]);
+    appendNumber(out, "dZ_spread", cells[n - 4]);
+    out += ",\"dZ_min_method\":" + text(cells[n - 3]) + ",\"dZ_max_method\":" + text(cells[n - 2]) +
+           ",\"dZ_flagged\":" + text(cells[n - 1]);
   }
   return out + "}";
 }

@@ -10,25 +10,24 @@
 
 namespace orvandel::cli {
 
-namespace {
-
-constexpr std::size_t kMostInputs = 6;
-
-}  // namespace
+namespace {}  // namespace
 
 std::string resultText(double value) { return formatDouble(roundToDecimals(value, 3)); }
 
 CaseOutcome runCase(const MethodDefinition& method,
-                    std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui) {
+                    std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui,
+                    Adopt adopt) {
   CaseOutcome outcome;
-  runCase(method, values, ui, outcome);
+  runCase(method, values, ui, outcome, adopt);
   return outcome;
 }
 
 void runCase(const MethodDefinition& method,
              std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui,
-             CaseOutcome& outcome) {
+             CaseOutcome& outcome, Adopt adopt) {
   outcome.status = CaseStatus::Computed;
+  outcome.root.reset();
+  outcome.adoptedRoot = false;
   outcome.outputs.clear();
   outcome.checks.clear();
   outcome.message.reset();
@@ -68,6 +67,11 @@ void runCase(const MethodDefinition& method,
   const std::uint64_t passes = outcome.steps.passes();
   const std::span<const FormulaStep> steps = outcome.steps.steps();
   outcome.deltaZ = steps.empty() ? single(0) : toSingle(steps.back().value);
+  if (method.id == MethodId::Hydraulics) {
+    outcome.root =
+        hydraulicsRoot(singles[0], singles[1], singles[2], singles[3], singles[4], singles[5]);
+    outcome.adoptedRoot = adopt == Adopt::Root && outcome.root.has_value();
+  }
   // The strings keep their storage from row to row: clear() left them be.
   outcome.outputs.resize(method.outputs.size());
   for (std::size_t k = 0; k < method.outputs.size(); ++k) {
@@ -76,14 +80,19 @@ void runCase(const MethodDefinition& method,
       outcome.outputs[k].assign(ui.text(output.box));
     } else if (output.column == kPassesColumn) {
       outcome.outputs[k].assign(std::to_string(passes));
+    } else if (output.column == kRootColumn) {
+      outcome.outputs[k].assign(outcome.root ? resultText(*outcome.root) : std::string(kNoValue));
+    } else if (output.column == kAdoptedColumn) {
+      outcome.outputs[k].assign(resultText(outcome.adopted()));
     } else {
-      const auto root =
-          hydraulicsRoot(singles[0], singles[1], singles[2], singles[3], singles[4], singles[5]);
-      outcome.outputs[k].assign(root ? resultText(*root) : std::string(kNoValue));
+      outcome.outputs[k].assign(outcome.adoptedRoot ? "root" : "window");
     }
   }
   rangeWarnings(method.id, std::span(parsed.data(), method.inputs.size()), outcome.deltaZ,
                 outcome.checks);
+  if (method.id == MethodId::Hydraulics && adopt == Adopt::Root && !outcome.root) {
+    outcome.checks.push_back(&noRootWarning());
+  }
 }
 
 }  // namespace orvandel::cli

@@ -27,8 +27,12 @@ struct CaseOutcome {
   std::vector<std::string> outputs;  // one per output of the method; empty unless computed
   std::vector<const RangeCheck*> checks;
   std::optional<ShownMessage> message;
-  int badInput = -1;   // the input that is not a number
-  single deltaZ = 0;   // the single ΔZ behind outputs[0] (for hydraulics the window's)
+  int badInput = -1;           // the input that is not a number
+  single deltaZ = 0;           // the single ΔZ behind outputs[0] (for hydraulics the window's)
+  std::optional<double> root;  // hydraulics: the converged root of its equation
+  bool adoptedRoot = false;    // hydraulics: the root is the adopted value
+  // The adopted ΔZ: the root when adopted, otherwise the single ΔZ.
+  double adopted() const { return adoptedRoot ? *root : static_cast<double>(deltaZ); }
   FormulaSteps steps;  // of the handler's evaluation; empty unless computed
 };
 
@@ -36,12 +40,15 @@ struct CaseOutcome {
 // its initial text), empty (the box is emptied) or a text. The values are
 // first tested for being numbers in the box order, then the window's click
 // handler runs its own steps.
+// For hydraulics, `adopt` picks the value of dZ_adopted; with no root the
+// window's value is adopted and a warning says so.
 CaseOutcome runCase(const MethodDefinition& method,
-                    std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui);
+                    std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui,
+                    Adopt adopt = Adopt::Root);
 // The same into `outcome`, whose storage is kept from one row to the next.
 void runCase(const MethodDefinition& method,
              std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui,
-             CaseOutcome& outcome);
+             CaseOutcome& outcome, Adopt adopt = Adopt::Root);
 
 // A result that is not there (the equation has no root), written without
 // a unit.

@@ -7,15 +7,20 @@
 
 #include "cli/calculation_sheet.h"
 #include "cli/case_report.h"
+#include "cli/case_table.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
 #include "cli/encoded_sink.h"
 #include "cli/error_causes.h"
 #include "cli/encoding_decider.h"
 #include "cli/help_text.h"
+#include "cli/local_date.h"
 #include "cli/platform_files.h"
+#include "cli/report_fields.h"
 #include "cli/row_plan.h"
 #include "cli/sweep.h"
+#include "cli/sweep_chart.h"
+#include "core/parse_number.h"
 
 namespace orvandel::cli {
 
@@ -26,9 +31,9 @@ constexpr std::string_view kProgram = "orvandel-cli";
 enum class Format { Text, Csv, Json };
 
 struct Options {
-  std::string command;                                      // a method, "all", "batch" or "sheet"
-  std::vector<std::pair<std::string, std::string>> values;  // --NAME VALUE, in order given
-  std::optional<std::string> format, vary, output, method, file;
+  std::string command;  // a method, "all", "batch" or "sheet"
+  GivenValues values;   // --NAME VALUE, in order given
+  std::optional<std::string> format, vary, output, method, file, adopt, chart, sheet;
   bool excel = false;
 };
 
@@ -42,12 +47,21 @@ int usageError(Console& console, std::string_view text) {
   return kFailed;
 }
 
+// An input of the method (of any method for "all"), or a quantity of the
+// crossing that one of its inputs is derived from.
 bool isInputOption(std::string_view command, std::string_view name) {
   for (const MethodDefinition& m : allMethods()) {
     if (command != "all" && command != "batch" && m.name != command) continue;
-    if (inputIndex(m, name) >= 0) return true;
+    if (inputIndex(m, name) >= 0 || isDerivationSource(m.id, name)) return true;
   }
   return false;
+}
+
+// What a report says beside the numbers: --project …, --source-Q ….
+bool isReportOption(std::string_view command, std::string_view name) {
+  if (const auto field = reportFieldIndex(name)) return allReportFields()[*field].option == name;
+  const auto input = sourceOf(name);
+  return input && name.starts_with("source-") && isInputOption(command, *input);
 }
 
 // Nothing after a usage error, which has been reported.
@@ -64,7 +78,7 @@ std::optional<Options> parseOptions(std::span<const std::string> args, Console& 
       return std::nullopt;
     }
     (batch ? options.file : options.method) = args[k++];
-    if (sheet && findMethod(*options.method) == nullptr) {
+    if (sheet && *options.method != "all" && findMethod(*options.method) == nullptr) {
       usageError(console, "未知的计算方法：" + *options.method);
       return std::nullopt;
     }
@@ -99,9 +113,11 @@ std::optional<Options> parseOptions(std::span<const std::string> args, Console& 
       options.excel = true;
       continue;
     }
-    const bool known = name == "vary" || (name == "format" && !batch && !sheet) ||
-                       (name == "-o" && (batch || sheet)) || (name == "method" && batch) ||
-                       (!batch && isInputOption(inputsOf, name));
+    const bool known =
+        name == "vary" || name == "adopt" || (name == "format" && !batch && !sheet) ||
+        (name == "-o" && (batch || sheet)) || (name == "method" && batch) ||
+        (name == "sheet" && batch) || (name == "chart" && !batch) ||
+        (sheet && isReportOption(inputsOf, name)) || (!batch && isInputOption(inputsOf, name));
     const std::string shown = name == "-o" ? name : "--" + name;
     if (!known) {
       usageError(console, "未知的选项：" + shown);
@@ -118,6 +134,9 @@ std::optional<Options> parseOptions(std::span<const std::string> args, Console& 
                                        : name == "format" ? &options.format
                                        : name == "-o"     ? &options.output
                                        : name == "method" ? &options.method
+                                       : name == "adopt"  ? &options.adopt
+                                       : name == "chart"  ? &options.chart
+                                       : name == "sheet"  ? &options.sheet
                                                           : nullptr;
     if (slot == nullptr) {
       const bool repeated = std::any_of(options.values.begin(), options.values.end(),
@@ -151,6 +170,19 @@ bool forEachSweptRow(std::vector<std::string>& fields, int sweepColumn,
 
 bool isAnyInput(std::string_view name) { return isInputOption("all", name); }
 
+// --adopt root|window; false after the usage error.
+bool parseAdopt(const std::optional<std::string>& text, Adopt& adopt, Console& console) {
+  if (!text || *text == "root") {
+    adopt = Adopt::Root;
+  } else if (*text == "window") {
+    adopt = Adopt::Window;
+  } else {
+    usageError(console, "--adopt 应是 root 或 window：" + *text);
+    return false;
+  }
+  return true;
+}
+
 // One case (or a sweep of it) as a table of one row.
 int runOneCase(const Options& options, Console& console) {
   Format format = Format::Text;
@@ -183,40 +215,21 @@ int runOneCase(const Options& options, Console& console) {
   }
   const bool all = options.command == "all";
   const MethodDefinition* fixed = all ? nullptr : findMethod(options.command);
+  Adopt adopt = Adopt::Root;
+  if (!parseAdopt(options.adopt, adopt, console)) return kFailed;
+  if (options.chart && !sweep) return usageError(console, "--chart 需要 --vary");
 
-  // The given inputs, in the box order of the methods.
-  std::vector<std::string> header, fields;
-  const auto addInput = [&](std::string_view name) {
-    if (std::find(header.begin(), header.end(), name) != header.end()) return;
-    const auto given = std::find_if(options.values.begin(), options.values.end(),
-                                    [&](const auto& v) { return v.first == name; });
-    const bool swept = sweep && sweep->name == name;
-    if (given == options.values.end() && !swept) return;
-    header.emplace_back(name);
-    fields.push_back(given != options.values.end() ? given->second : std::string());
-  };
-  if (fixed != nullptr) {
-    for (const InputDefinition& in : fixed->inputs) {
-      if (!initialText(*fixed, in) && !(sweep && sweep->name == in.option) &&
-          std::none_of(options.values.begin(), options.values.end(),
-                       [&](const auto& v) { return v.first == in.option; })) {
-        return usageError(console,
-                          std::string(fixed->name) + " 缺少选项 --" + std::string(in.option));
-      }
-      addInput(in.option);
-    }
-  } else {
-    // Side by side: the inputs in the order given.
-    for (const auto& value : options.values) addInput(value.first);
-    if (sweep) addInput(sweep->name);
-  }
   std::string error;
-  const auto plan = RowPlan::make(header, all ? MethodMode::All : MethodMode::Fixed, fixed, error);
+  std::optional<CaseTable> table =
+      makeCaseTable(fixed, options.values, sweep ? &sweep->name : nullptr, error);
+  if (!table) return usageError(console, error);
+  std::vector<std::string>& header = table->header;
+  std::vector<std::string>& fields = table->fields;
+  auto plan = RowPlan::make(header, all ? MethodMode::All : MethodMode::Fixed, fixed, error);
   if (!plan) return usageError(console, all ? "没有一种方法的输入齐全" : error);
-  const int sweepColumn =
-      sweep
-          ? static_cast<int>(std::find(header.begin(), header.end(), sweep->name) - header.begin())
-          : -1;
+  plan->setAdopt(adopt);
+  const int sweepColumn = table->sweepColumn;
+  SweepChart chart(*plan, sweep ? sweep->name : std::string());
 
   CaseWindowSystem ui;
   RowResult result;
@@ -237,16 +250,17 @@ int runOneCase(const Options& options, Console& console) {
     const bool failed = result.notANumber || result.windowMessage;
     if (!sweep && result.notANumber) {
       for (const MethodRun& run : result.runs) {
-        if (run.outcome.status == CaseStatus::NotANumber) {
-          const std::string_view option = run.method->inputs[run.outcome.badInput].option;
-          reportError(console, RowPlan::notANumberMessage("--" + std::string(option),
-                                                          *run.values[run.outcome.badInput]));
-          break;
-        }
+        if (run.outcome.status != CaseStatus::NotANumber) continue;
+        reportError(console, run.badColumn >= 0
+                                 ? RowPlan::notANumberMessage("--" + header[run.badColumn],
+                                                              row[run.badColumn])
+                                 : run.message);
+        break;
       }
       status = kFailed;
       return false;
     }
+    if (sweep) chart.add(parseNumber(row[sweepColumn]), result);
     if (failed) status = kMessageShown;
     switch (format) {
       case Format::Text:
@@ -279,6 +293,15 @@ int runOneCase(const Options& options, Console& console) {
     return true;
   });
   if (format == Format::Json && sweep && status != kFailed) console.out.write("\n]\n");
+  if (options.chart && status != kFailed) {
+    const auto given = std::find_if(options.values.begin(), options.values.end(),
+                                    [&](const auto& v) { return v.first == sweep->name; });
+    if (given != options.values.end()) chart.setDesignPoint(parseNumber(given->second));
+    if (!writeWholeFile(*options.chart, chart.svg(), console.out, error)) {
+      reportError(console, error);
+      return kFailed;
+    }
+  }
   if (sweep && status == kMessageShown) {
     reportError(console, "有的行没有算出结果，见各行的 message");
   }
@@ -361,8 +384,13 @@ int runBatch(const Options& options, Console& console) {
     if (it == header.end()) header.push_back(sweep->name);
   }
   std::string error;
-  const auto plan = RowPlan::make(header, mode, fixed, error);
+  auto plan = RowPlan::make(header, mode, fixed, error);
   if (!plan) return fileError("表头有误：" + error);
+  Adopt adopt = Adopt::Root;
+  if (!parseAdopt(options.adopt, adopt, console)) return kFailed;
+  plan->setAdopt(adopt);
+  std::optional<BatchSheet> sheet;
+  if (options.sheet) sheet.emplace(*plan, reportDate());
 
   // -o - is standard output; NUL on Windows takes everything and keeps
   // nothing.
@@ -442,6 +470,11 @@ int runBatch(const Options& options, Console& console) {
         if (summary.messages++ == 0) summary.firstMessage = record->line;
       }
       written = csv.record(row, result.cells, plan->cellInPlace(), plan->addedCells());
+      if (sheet && !sheet->add(record->line, row, result)) {
+        fatal = "计算书最多 " + std::to_string(kMostSheetRows) + " 行，第 " +
+                std::to_string(record->line) + " 行超出";
+        return false;
+      }
       return written;
     });
   }
@@ -476,6 +509,10 @@ int runBatch(const Options& options, Console& console) {
     reportError(console, error);
     return kFailed;
   }
+  if (sheet && !writeWholeFile(*options.sheet, sheet->page(), console.out, error)) {
+    reportError(console, error);
+    return kFailed;
+  }
   return status;
 }
 
@@ -501,8 +538,11 @@ int runCommandLine(std::span<const std::string> args, Console& console) {
   const std::optional<Options> options = parseOptions(args, console);
   if (!options) return kFailed;
   if (options->command == "batch") return runBatch(*options, console);
-  if (options->command == "sheet")
-    return runSheet(*options->method, options->values, options->output, console);
+  if (options->command == "sheet") {
+    return runSheet({*options->method, options->values, options->vary, options->output,
+                     options->adopt, options->chart},
+                    console);
+  }
   return runOneCase(*options, console);
 }
 

@@ -4,11 +4,13 @@
 #include <cfloat>
 #include <cmath>
 
+#include "core/formulas/stored_single.h"
+
 namespace orvandel::cli {
 
 namespace {
 
-constexpr double kTwoG = 19.62;
+using detail::kTwoG;
 
 struct Equation {
   double c2, r1Squared, h;

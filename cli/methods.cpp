@@ -29,6 +29,8 @@ constexpr OutputDefinition kHydraulicsOutputs[] = {
     {"dZ", hydraulics::kOutputBoxes[0], "ΔZ", "最大壅水高度（窗口试算值）", kMetre},
     {kPassesColumn, "", "n", "试算次数", ""},
     {kRootColumn, "", "ΔZ", "最大壅水高度（方程收敛解）", kMetre},
+    {kAdoptedColumn, "", "ΔZ", "最大壅水高度（采用值）", kMetre},
+    {kAdoptedKindColumn, "", "", "采用（window 窗口试算值，root 方程收敛解）", ""},
 };
 
 constexpr InputDefinition kDaubuissonInputs[] = {

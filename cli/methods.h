@@ -3,6 +3,7 @@
 // with the box it fills, each output with the box it is read from.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -55,5 +56,13 @@ int inputIndex(const MethodDefinition& method, std::string_view option);
 
 inline constexpr std::string_view kPassesColumn = "passes";
 inline constexpr std::string_view kRootColumn = "dZ_root";
+inline constexpr std::string_view kAdoptedColumn = "dZ_adopted";
+inline constexpr std::string_view kAdoptedKindColumn = "adopted";
+
+// The most inputs a method has (the practical-hydraulics formula's six).
+inline constexpr std::size_t kMostInputs = 6;
+
+// Which of the practical-hydraulics formula's two values a report adopts.
+enum class Adopt { Root, Window };
 
 }  // namespace orvandel::cli

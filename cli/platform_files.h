@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/byte_streams.h"
+#include "cli/error_causes.h"
 
 namespace orvandel::cli {
 
@@ -51,5 +52,27 @@ class ReplacingFile {
   std::FILE* file_ = nullptr;
   std::unique_ptr<FileSink> sink_;
 };
+
+// The whole of `bytes` as the file at `path` ("-": standard output),
+// replacing it only when every byte is written.
+inline bool writeWholeFile(const std::string& path, std::string_view bytes,
+                           ByteSink& standardOutput, std::string& error) {
+  if (path == "-" || isDiscardingPath(path)) {
+    DiscardingSink discarded;
+    ByteSink& out = path == "-" ? standardOutput : discarded;
+    if (!out.write(bytes) || !out.flush()) {
+      error = standardOutputFailure(out.errorNumber());
+      return false;
+    }
+    return true;
+  }
+  ReplacingFile file;
+  if (!file.open(path, error)) return false;
+  if (!file.sink().write(bytes) || !file.commit(error)) {
+    if (error.empty()) error = "无法写入 " + path;
+    return false;
+  }
+  return true;
+}
 
 }  // namespace orvandel::cli

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,14 @@ struct RangeCheck {
 
 // Every check, in the order they are reported.
 std::span<const RangeCheck> allRangeChecks();
+
+// The range of use of a formula as the program defines it, from the same
+// thresholds as its checks: "ξ 0.80～1.0，α 1.0～1.5，…".
+std::string rangeGuidance(MethodId method);
+
+// The practical-hydraulics equation has no converged root: the window's
+// value is adopted.
+const RangeCheck& noRootWarning();
 
 // The checks a method can report, in the same order.
 std::vector<RangeCheck> rangeChecksOf(MethodId method);

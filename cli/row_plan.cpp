@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cli/number_grammar.h"
 #include "core/format_number.h"
 
 namespace orvandel::cli {
@@ -53,6 +54,16 @@ std::string RowPlan::notANumberMessage(std::string_view column, std::string_view
   return std::string(column) + " 的值不是数字：“" + std::string(value) + "”";
 }
 
+std::string derivedList(const MethodRun& run) {
+  std::string out;
+  for (std::size_t k = 0; k < run.derivedBy.size(); ++k) {
+    if (run.derivedBy[k] == nullptr) continue;
+    if (!out.empty()) out += ';';
+    out += std::string(run.method->inputs[k].option) + "=" + std::string(*run.values[k]);
+  }
+  return out;
+}
+
 std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, MethodMode mode,
                                      const MethodDefinition* fixed, std::string& error) {
   RowPlan plan;
@@ -65,7 +76,7 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
   const auto feeds = [](const std::string& name) {
     if (name == kMethodColumn) return true;
     for (const MethodDefinition& m : allMethods()) {
-      if (inputIndex(m, name) >= 0) return true;
+      if (inputIndex(m, name) >= 0 || isDerivationSource(m.id, name)) return true;
     }
     return false;
   };
@@ -77,18 +88,27 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
       return std::nullopt;
     }
   }
-  const bool qStandsForQp = mode == MethodMode::All && columnOf(header, "Qp") < 0;
   for (const MethodDefinition& m : allMethods()) {
     if (mode == MethodMode::Fixed && &m != fixed) continue;
     Slot slot;
     slot.method = &m;
     for (const InputDefinition& input : m.inputs) {
-      int column = columnOf(header, input.option);
-      if (column < 0 && qStandsForQp && input.option == "Qp") column = columnOf(header, "Q");
-      if (column < 0 && !initialText(m, input) && slot.missing.empty()) {
-        slot.missing = input.option;
+      const int column = columnOf(header, input.option);
+      std::vector<Source> sources;
+      for (const Derivation& d : derivationsOf(m.id, input.option)) {
+        Source source{&d, {-1, -1, -1}};
+        bool complete = true;
+        for (std::size_t j = 0; j < d.from.size() && !d.from[j].empty(); ++j) {
+          source.columns[j] = columnOf(header, d.from[j]);
+          complete = complete && source.columns[j] >= 0;
+        }
+        if (complete) sources.push_back(source);
+      }
+      if (column < 0 && sources.empty() && !initialText(m, input) && slot.missing.empty()) {
+        slot.missing = neededFor(m.id, input.option);
       }
       slot.inputColumn.push_back(column);
+      slot.derivable.push_back(std::move(sources));
     }
     plan.slots_.push_back(std::move(slot));
   }
@@ -101,6 +121,9 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
     return std::nullopt;
   }
   if (mode == MethodMode::All) {
+    for (const Slot& s : plan.slots_) {
+      if (!s.missing.empty()) plan.leftOut_.push_back({s.method, "缺少 " + s.missing});
+    }
     std::erase_if(plan.slots_, [](const Slot& s) { return !s.missing.empty(); });
   }
   if (std::none_of(plan.slots_.begin(), plan.slots_.end(),
@@ -108,6 +131,10 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
     error = "表头缺少每一种方法的输入列";
     return std::nullopt;
   }
+  const auto derives = [](const Slot& s) {
+    return std::any_of(s.derivable.begin(), s.derivable.end(),
+                       [](const auto& sources) { return !sources.empty(); });
+  };
   for (Slot& slot : plan.slots_) {
     if (!slot.missing.empty()) continue;
     for (std::size_t k = 0; k < slot.inputColumn.size(); ++k) {
@@ -126,6 +153,7 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
       slot.outputCell.push_back(addColumn(plan.outputs_, prefix + std::string(output.column)));
     }
     if (mode == MethodMode::All) {
+      if (derives(slot)) slot.derivedCell = addColumn(plan.outputs_, prefix + "derived");
       slot.checksCell = addColumn(plan.outputs_, prefix + "checks");
       slot.messageCell = addColumn(plan.outputs_, prefix + "message");
     }
@@ -134,10 +162,16 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
     plan.lowestCell_ = addColumn(plan.outputs_, "dZ_min");
     plan.highestCell_ = addColumn(plan.outputs_, "dZ_max");
     plan.spreadCell_ = addColumn(plan.outputs_, "dZ_spread");
+    plan.lowestByCell_ = addColumn(plan.outputs_, "dZ_min_method");
+    plan.highestByCell_ = addColumn(plan.outputs_, "dZ_max_method");
+    plan.flaggedCell_ = addColumn(plan.outputs_, "dZ_flagged");
   } else {
+    const bool anyDerives = std::any_of(plan.slots_.begin(), plan.slots_.end(), derives);
+    const int derived = anyDerives ? addColumn(plan.outputs_, "derived") : -1;
     const int checks = addColumn(plan.outputs_, "checks");
     const int message = addColumn(plan.outputs_, "message");
     for (Slot& slot : plan.slots_) {
+      slot.derivedCell = derived;
       slot.checksCell = checks;
       slot.messageCell = message;
     }
@@ -159,6 +193,55 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
   return plan;
 }
 
+RowPlan::Fill RowPlan::fill(const Slot& slot, std::span<const std::string> fields, MethodRun& run,
+                            std::string& reason) const {
+  const MethodDefinition& m = *slot.method;
+  run.values.clear();
+  run.derivedBy.clear();
+  Fill status = Fill::Complete;
+  for (std::size_t k = 0; k < m.inputs.size(); ++k) {
+    const int column = slot.inputColumn[k];
+    std::optional<std::string_view> value;
+    if (column >= 0) value = fields[column];
+    const Derivation* derivedBy = nullptr;
+    if (!value || value->empty()) {
+      for (const Source& source : slot.derivable[k]) {
+        std::array<std::string_view, 3> texts;
+        bool given = true;
+        for (std::size_t j = 0; j < texts.size() && source.columns[j] >= 0; ++j) {
+          texts[j] = fields[source.columns[j]];
+          given = given && !texts[j].empty();
+        }
+        if (!given) continue;
+        for (std::size_t j = 0; j < texts.size() && source.columns[j] >= 0; ++j) {
+          if (!isWholeNumber(texts[j])) {
+            run.badColumn = source.columns[j];
+            reason = notANumberMessage(header_[run.badColumn], texts[j]);
+            return Fill::NotANumber;
+          }
+        }
+        const auto text = derivedText(*source.derivation, texts);
+        if (!text) {
+          reason = std::string(m.inputs[k].symbol) + " = " +
+                   std::string(source.derivation->formula) + " 不是有限数";
+          return Fill::NotANumber;
+        }
+        run.derivedTexts[k] = *text;
+        value = run.derivedTexts[k];
+        derivedBy = source.derivation;
+        break;
+      }
+      if (derivedBy == nullptr && !initialText(m, m.inputs[k]) && status == Fill::Complete) {
+        status = Fill::Missing;
+        reason = "缺少 " + neededFor(m.id, m.inputs[k].option);
+      }
+    }
+    run.values.push_back(value);
+    run.derivedBy.push_back(derivedBy);
+  }
+  return status;
+}
+
 void RowPlan::runSlot(const Slot& slot, std::span<const std::string> fields, CaseWindowSystem& ui,
                       RowResult& result) const {
   if (result.spare.empty()) {
@@ -169,21 +252,32 @@ void RowPlan::runSlot(const Slot& slot, std::span<const std::string> fields, Cas
   }
   MethodRun& run = result.runs.back();
   run.method = slot.method;
-  run.values.clear();
   run.message.clear();
-  for (int column : slot.inputColumn) {
-    run.values.push_back(column >= 0 ? std::optional<std::string_view>(fields[column])
-                                     : std::nullopt);
+  run.badColumn = -1;
+  std::string reason;
+  const Fill filled = fill(slot, fields, run, reason);
+  if (filled == Fill::Missing && mode_ == MethodMode::All) {
+    result.leftOut.push_back({slot.method, reason});
+    result.spare.push_back(std::move(result.runs.back()));
+    result.runs.pop_back();
+    return;
   }
-  runCase(*slot.method, run.values, ui, run.outcome);
+  if (filled == Fill::NotANumber) {
+    run.outcome.status = CaseStatus::NotANumber;
+    run.message = reason;
+    result.notANumber = true;
+    result.cells[slot.messageCell] = run.message;
+    return;
+  }
+  runCase(*slot.method, run.values, ui, run.outcome, adopt_);
   const CaseOutcome& outcome = run.outcome;
   for (const auto& [input, cell] : slot.defaultCells) {
     result.cells[cell] = initialText(*slot.method, slot.method->inputs[input]).value_or("");
   }
   switch (outcome.status) {
     case CaseStatus::NotANumber: {
-      const int column = slot.inputColumn[outcome.badInput];
-      run.message = notANumberMessage(header_[column], fields[column]);
+      run.badColumn = slot.inputColumn[outcome.badInput];
+      run.message = notANumberMessage(header_[run.badColumn], fields[run.badColumn]);
       result.notANumber = true;
       break;
     }
@@ -198,6 +292,7 @@ void RowPlan::runSlot(const Slot& slot, std::span<const std::string> fields, Cas
       appendCheckCodes(outcome, result.cells[slot.checksCell]);
       break;
   }
+  if (slot.derivedCell >= 0) result.cells[slot.derivedCell] = derivedList(run);
   result.cells[slot.messageCell] = run.message;
 }
 
@@ -205,10 +300,12 @@ void RowPlan::run(std::span<const std::string> fields, CaseWindowSystem& ui,
                   RowResult& result) const {
   for (MethodRun& done : result.runs) result.spare.push_back(std::move(done));
   result.runs.clear();
+  // The values point into the runs' own texts: no run may move.
+  result.runs.reserve(allMethods().size());
+  result.leftOut = leftOut_;
   result.notANumber = result.windowMessage = result.unknownMethod = false;
   result.fatal.clear();
-  result.lowest.reset();
-  result.highest.reset();
+  result.spread.reset();
   // Emptied in place, so that each cell keeps its storage.
   result.cells.resize(outputs_.size());
   for (std::string& cell : result.cells) cell.clear();
@@ -230,30 +327,40 @@ void RowPlan::run(std::span<const std::string> fields, CaseWindowSystem& ui,
       runSlot(*slot, fields, ui, result);
       return;
     }
-    case MethodMode::All:
+    case MethodMode::All: {
+      std::string flagged;
       for (const Slot& slot : slots_) {
-        // A method runs where the row has every input it cannot do without.
-        bool hasInputs = true;
-        for (std::size_t k = 0; k < slot.inputColumn.size(); ++k) {
-          const int column = slot.inputColumn[k];
-          if (initialText(*slot.method, slot.method->inputs[k])) continue;
-          if (column < 0 || fields[column].empty()) hasInputs = false;
-        }
-        if (!hasInputs) continue;
+        const std::size_t before = result.runs.size();
         runSlot(slot, fields, ui, result);
+        if (result.runs.size() == before) continue;
         const CaseOutcome& outcome = result.runs.back().outcome;
         if (outcome.status != CaseStatus::Computed) continue;
-        const double dz = roundToDecimals(static_cast<double>(outcome.deltaZ), 3);
+        const double dz = roundToDecimals(outcome.adopted(), 3);
         if (!std::isfinite(dz)) continue;
-        result.lowest = result.lowest ? std::min(*result.lowest, dz) : dz;
-        result.highest = result.highest ? std::max(*result.highest, dz) : dz;
+        if (!outcome.checks.empty()) {
+          if (!flagged.empty()) flagged += ';';
+          flagged += slot.method->name;
+        }
+        if (!result.spread) {
+          result.spread = Spread{dz, dz, slot.method, slot.method};
+        } else if (dz < result.spread->lowest) {
+          result.spread->lowest = dz;
+          result.spread->lowestBy = slot.method;
+        } else if (dz > result.spread->highest) {
+          result.spread->highest = dz;
+          result.spread->highestBy = slot.method;
+        }
       }
-      if (result.lowest) {
-        result.cells[lowestCell_] = formatDouble(*result.lowest);
-        result.cells[highestCell_] = formatDouble(*result.highest);
-        result.cells[spreadCell_] = resultText(*result.highest - *result.lowest);
+      if (result.spread) {
+        result.cells[lowestCell_] = formatDouble(result.spread->lowest);
+        result.cells[highestCell_] = formatDouble(result.spread->highest);
+        result.cells[spreadCell_] = resultText(result.spread->highest - result.spread->lowest);
+        result.cells[lowestByCell_] = result.spread->lowestBy->name;
+        result.cells[highestByCell_] = result.spread->highestBy->name;
+        result.cells[flaggedCell_] = flagged;
       }
       return;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 // on the command line is a table of one row.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "cli/case_run.h"
+#include "cli/derived_inputs.h"
 #include "cli/methods.h"
 
 namespace orvandel::cli {
@@ -23,20 +25,38 @@ enum class MethodMode {
 
 struct MethodRun {
   const MethodDefinition* method = nullptr;
-  std::vector<std::optional<std::string_view>> values;  // per input: absent, or the cell
+  // Per input: absent, the cell, or the derived text (in `derivedTexts`).
+  std::vector<std::optional<std::string_view>> values;
+  std::vector<const Derivation*> derivedBy;  // per input: how it was derived, or null
+  std::array<std::string, kMostInputs> derivedTexts;
   CaseOutcome outcome;
   std::string message;  // "title: text" of the window, or the input error; empty when computed
+  int badColumn = -1;   // the column whose value is not a number
+};
+
+// A method that did not run, and why.
+struct LeftOut {
+  const MethodDefinition* method;
+  std::string reason;
+};
+
+// The spread of the adopted values over the methods that ran (All).
+struct Spread {
+  double lowest = 0, highest = 0;
+  const MethodDefinition *lowestBy = nullptr, *highestBy = nullptr;
 };
 
 struct RowResult {
   std::vector<MethodRun> runs;
+  std::vector<LeftOut> leftOut;  // All: the methods whose inputs the row lacks
   std::vector<MethodRun> spare;  // runs of earlier rows, kept for their storage
   bool notANumber = false;       // some value is not wholly a number
   bool windowMessage = false;    // some window showed a message
   bool unknownMethod = false;
-  std::string fatal;                      // the header lacks an input of the row's method
-  std::vector<std::string> cells;         // one per output column
-  std::optional<double> lowest, highest;  // over the finite ΔZ (All)
+  std::string fatal;               // the header lacks an input of the row's method
+  std::vector<std::string> cells;  // one per output column
+  // Over the finite adopted values rounded to three decimals (All).
+  std::optional<Spread> spread;
 };
 
 class RowPlan {
@@ -64,6 +84,8 @@ class RowPlan {
   // The names of the input's columns that the outputs replace, once each.
   const std::vector<std::string>& replacedColumns() const { return replaced_; }
   MethodMode mode() const { return mode_; }
+  void setAdopt(Adopt adopt) { adopt_ = adopt; }
+  Adopt adopt() const { return adopt_; }
 
   // Runs one row of fields, as many as the header has.
   void run(std::span<const std::string> fields, CaseWindowSystem& ui, RowResult& result) const;
@@ -72,16 +94,28 @@ class RowPlan {
   static std::string notANumberMessage(std::string_view column, std::string_view value);
 
  private:
+  struct Source {
+    const Derivation* derivation;
+    std::array<int, 3> columns;  // of its sources
+  };
   struct Slot {
     const MethodDefinition* method = nullptr;
-    std::vector<int> inputColumn;  // -1: absent, the box keeps its initial text
-    std::string missing;           // an input that has neither column nor initial text
+    std::vector<int> inputColumn;                // -1: absent, the box keeps its initial text
+    std::vector<std::vector<Source>> derivable;  // per input, whose source columns exist
+    std::string missing;  // an input that has neither column, derivation nor initial text
     // An absent input's initial text, recorded as the value used: the input
     // and the output cell under the input's own name.
     std::vector<std::pair<int, int>> defaultCells;
     std::vector<int> outputCell;
-    int checksCell = -1, messageCell = -1;
+    int checksCell = -1, messageCell = -1, derivedCell = -1;
   };
+
+  // The row's values for the slot. Missing (with the reason) when an input
+  // without initial text is neither given nor derivable; the values are
+  // filled all the same, so that the window can warn.
+  enum class Fill { Complete, Missing, NotANumber };
+  Fill fill(const Slot& slot, std::span<const std::string> fields, MethodRun& run,
+            std::string& reason) const;
 
   void runSlot(const Slot& slot, std::span<const std::string> fields, CaseWindowSystem& ui,
                RowResult& result) const;
@@ -95,10 +129,16 @@ class RowPlan {
   std::size_t defaultCount_ = 0;
   std::vector<std::string> replaced_;
   int lowestCell_ = -1, highestCell_ = -1, spreadCell_ = -1;
+  int lowestByCell_ = -1, highestByCell_ = -1, flaggedCell_ = -1;
+  std::vector<LeftOut> leftOut_;  // All: the methods the header cannot feed
+  Adopt adopt_ = Adopt::Root;
 };
 
 // A header name without the spaces at either end.
 std::string_view trimmedName(std::string_view name);
+
+// "V=3.3333333;Vm=5": the derived inputs of a run.
+std::string derivedList(const MethodRun& run);
 
 // The codes of the checks joined by ";".
 std::string checkCodes(const CaseOutcome& outcome);

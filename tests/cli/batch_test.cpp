@@ -59,9 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
              "长江大桥,li-fujun,1500,300,450,,\n"
              "\"Old, stone\",daubuisson,,,,2.5,2\n",
              0,
-             "bridge,method,Q,Aj,A0m,Vm,V,eta,dZ,R,K_fixed,Vm_calc,V0m,A0m_rounded,checks,message\n"
-             "长江大桥,li-fujun,1500,300,450,,,,1.494,1.5,0.9,5,3.333,450,,\n"
-             "\"Old, stone\",daubuisson,,,,2.5,2,0.05,0.113,,,,,,,\n",
+             "bridge,method,Q,Aj,A0m,Vm,V,eta,dZ,R,K_fixed,Vm_calc,V0m,A0m_rounded,derived,checks,"
+             "message\n"
+             "长江大桥,li-fujun,1500,300,450,,,,1.494,1.5,0.9,5,3.333,450,,,\n"
+             "\"Old, stone\",daubuisson,,,,2.5,2,0.05,0.113,,,,,,,,\n",
              ""},
         Case{"fixed_method",
              {"--method", "li-fujun"},
@@ -129,14 +130,22 @@ INSTANTIATE_TEST_SUITE_P(
              "Q,Aj,A0m\n1,2,3\n",
              2,
              "",
-             "orvandel-cli: 标准输入：表头有误：表头缺少 cao-ruizhang 的输入列 Qp\n"},
+             "orvandel-cli: 标准输入：表头有误：表头缺少 cao-ruizhang 的输入列 D50\n"},
         Case{"row_method_without_its_inputs",
              {},
-             "method,Q,Aj,A0m\nli-fujun,1500,300,450\ndaubuisson,1,2,3\n",
+             "method,Aj,A0m,Vm,V\nli-fujun,300,450,,\n",
              2,
-             "method,Q,Aj,A0m,dZ,R,K_fixed,Vm_calc,V0m,A0m_rounded,checks,message\n"
-             "li-fujun,1500,300,450,1.494,1.5,0.9,5,3.333,450,,\n",
-             "orvandel-cli: 标准输入：第 3 行：表头缺少 daubuisson 的输入列 Vm\n"},
+             "method,Aj,A0m,Vm,V,eta,dZ,checks,message\n",
+             "orvandel-cli: 标准输入：第 2 行：表头缺少 li-fujun 的输入列 Q\n"},
+        // One bridge: a row's method takes what it lacks from the crossing.
+        Case{"row_method_with_derived_inputs",
+             {},
+             "method,Q,Aj,A0m\nli-fujun,1500,300,450\ndaubuisson,1,2,3\n",
+             0,
+             "method,Q,Aj,A0m,eta,dZ,R,K_fixed,Vm_calc,V0m,A0m_rounded,derived,checks,message\n"
+             "li-fujun,1500,300,450,,1.494,1.5,0.9,5,3.333,450,,,\n"
+             "daubuisson,1,2,3,0.05,0.007,,,,,,Vm=0.5;V=0.33333334,,\n",
+             ""},
         Case{"no_method_column",
              {},
              "Q,Aj,A0m\n1,2,3\n",

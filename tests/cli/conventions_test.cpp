@@ -8,6 +8,7 @@
 
 #include "cli/methods.h"
 #include "cli/range_checks.h"
+#include "cli/report_fields.h"
 #include "tests/cli/cli_run.h"
 
 namespace orvandel::cli {
@@ -60,9 +61,16 @@ TEST(Conventions, HelpIsChineseAndNamesEveryMethodOptionAndCheck) {
           << option;
     }
   }
-  for (const char* option : {"format", "vary", "method", "excel", "help", "version"}) {
+  for (const char* option :
+       {"format", "vary", "method", "excel", "help", "version", "adopt", "chart", "sheet"}) {
     EXPECT_NE(run.out.find("--" + std::string(option)), std::string::npos) << option;
     EXPECT_NE(manual.find(manualOption(option)), std::string::npos) << option;
+  }
+  for (const ReportField& field : allReportFields()) {
+    const std::string option = "--" + std::string(field.option);
+    EXPECT_NE(run.out.find(option + "  " + std::string(field.name)), std::string::npos) << option;
+    EXPECT_NE(manual.find(manualOption(field.option)), std::string::npos) << option;
+    EXPECT_NE(completion.find(option), std::string::npos) << option;
   }
   for (const RangeCheck& check : allRangeChecks()) {
     EXPECT_NE(run.out.find(std::string(check.code)), std::string::npos) << check.code;

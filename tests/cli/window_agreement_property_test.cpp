@@ -176,10 +176,12 @@ TEST(WindowAgreement, JsonOutputsAreTheCsvTextsAsNumbers) {
     for (std::size_t k = 0; k < m.outputs.size(); ++k) {
       const std::string& text = cells[1 + m.inputs.size() + k];
       const std::string name = "\"" + std::string(m.outputs[k].column) + "\":";
-      const std::string expected = isJsonNumber(text)
-                                       ? name + text
-                                       : name + "null," + "\"" + std::string(m.outputs[k].column) +
-                                             "_text\":\"" + text + "\"";
+      // The adopted value's kind is a word.
+      const std::string expected =
+          m.outputs[k].column == kAdoptedKindColumn ? name + "\"" + text + "\""
+          : isJsonNumber(text)                      ? name + text
+                               : name + "null," + "\"" + std::string(m.outputs[k].column) +
+                                     "_text\":\"" + text + "\"";
       ASSERT_NE(json.out.find(expected), std::string::npos) << expected << "\n" << json.out;
       (isJsonNumber(text) ? numbers : others)++;
     }
