@@ -31,8 +31,9 @@ std::span<const Derivation> allDerivations() { return kDerivations; }
 bool isDerivationSource(MethodId method, std::string_view option) {
   for (const Derivation& d : kDerivations) {
     if (d.method != method) continue;
+    // The unused slots of `from` are empty names, which no column matches.
     for (std::string_view source : d.from) {
-      if (source == option) return true;
+      if (!source.empty() && source == option) return true;
     }
   }
   return false;
