@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by a test script that starts processes of its own. `under_guard
 # SECONDS "$@"` runs the script again as a child of the session guard
 # (tests/e2e/session_guard.py), which ends every process of the run and

@@ -70,8 +70,7 @@ bool readCardinals(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t
 }
 
 // Whether the window manager lists `atom` among the hints it supports.
-bool supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t list,
-               xcb_atom_t atom) {
+bool supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t list, xcb_atom_t atom) {
   const xcb_get_property_cookie_t cookie =
       xcb_get_property(connection, 0, root, list, XCB_ATOM_ATOM, 0, 4096);
   xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
