@@ -137,7 +137,7 @@ def not_ready(name, fake, expected):
         with open(os.path.join(bin_dir, fake), "w") as stand_in:
             stand_in.write("#!/bin/sh\nexec sleep 600\n")
         os.chmod(os.path.join(bin_dir, fake), 0o755)
-        case = Case(name, arguments="--timeout 2", path=bin_dir)
+        case = Case(name, arguments="--timeout 1", path=bin_dir)
         try:
             status = case.caller.wait(timeout=60)
             message = case.caller.stderr.read()
@@ -155,8 +155,8 @@ def not_ready(name, fake, expected):
 ends_with_caller("caller ends", "exit 0", caller_ended)
 ends_with_caller("caller killed by SIGKILL", "exec sleep 600", killed)
 ends_with_caller("watcher told to stop", "exec sleep 600", watcher_stopped)
-not_ready("server not ready", "Xvfb", "Xvfb did not start within 2 s")
-not_ready("window manager not ready", "openbox", "openbox did not announce itself within 2 s")
+not_ready("server not ready", "Xvfb", "Xvfb did not start within 1 s")
+not_ready("window manager not ready", "openbox", "openbox did not announce itself within 1 s")
 if failures:
     sys.exit(f"x-server: {len(failures)} failed")
 print("x-server: 5 cases passed")
