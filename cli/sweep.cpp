@@ -6,6 +6,7 @@
 
 #include "cli/number_grammar.h"
 #include "core/parse_number.h"
+#include "core/portable/double_chars.h"
 
 namespace orvandel::cli {
 
@@ -18,7 +19,7 @@ std::string Sweep::valueText(std::uint32_t k) const {
   if (!std::isfinite(value)) value = from + (to - from) * j / n;
   if (k == steps) value = to;
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = shortestChars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 

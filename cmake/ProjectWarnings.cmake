@@ -14,5 +14,9 @@ endfunction()
 
 function(orvandel_strict_ieee target)
   target_compile_options(${target} PRIVATE -ffp-contract=off -fno-fast-math
-    -fno-associative-math -fno-reciprocal-math -frounding-math)
+    -fno-associative-math -fno-reciprocal-math)
+  # WebAssembly rounds to nearest alone: there is no other mode to respect.
+  if(NOT EMSCRIPTEN)
+    target_compile_options(${target} PRIVATE -frounding-math)
+  endif()
 endfunction()

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # GoogleTest and the way its tests are listed. A cross build compiles
 # GoogleTest from source for the target, runs every test program through
-# the emulator (Wine for Windows) and lists the tests only when CTest
-# starts, so that building never runs the emulator.
+# the emulator (Wine for Windows, Node.js for WebAssembly) and lists the
+# tests only when CTest starts, so that building never runs the emulator.
 include(GoogleTest)
 
 if(CMAKE_CROSSCOMPILING)
@@ -14,8 +14,16 @@ if(CMAKE_CROSSCOMPILING)
   endif()
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  if(EMSCRIPTEN)
+    # The WebAssembly programs have no threads and catch no exceptions;
+    # GoogleTest leaves its death tests out there by itself (no fork).
+    set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  endif()
   add_subdirectory(${ORVANDEL_GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest
                    EXCLUDE_FROM_ALL SYSTEM)
+  if(EMSCRIPTEN)
+    target_compile_definitions(gtest PUBLIC GTEST_HAS_EXCEPTIONS=0)
+  endif()
 else()
   find_package(GTest REQUIRED)
 endif()

@@ -3,11 +3,12 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+
+#include "core/portable/double_chars.h"
 
 namespace orvandel {
 
@@ -20,7 +21,7 @@ struct TruncatedDigits {
   int exponent = 0;
 };
 
-// Parses to_chars' scientific output "d.ddd…e±xx" into its digits and exponent.
+// Parses the scientific form "d.ddd…e±xx" into its digits and exponent.
 int splitScientific(const char* first, const char* last, char* digits, std::size_t count) {
   std::size_t n = 0;
   const char* p = first;
@@ -40,8 +41,7 @@ template <std::size_t count>
 int leadingDigits(double a, char* digits) {
   constexpr int kGuard = 7;
   char buffer[64];
-  const auto quick = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific,
-                                   count + kGuard - 1);
+  const auto quick = scientificChars(buffer, buffer + sizeof buffer, a, count + kGuard - 1);
   char wide[count + kGuard];
   int exponent = splitScientific(buffer, quick.ptr, wide, count + kGuard);
   const bool ambiguous =
@@ -51,8 +51,7 @@ int leadingDigits(double a, char* digits) {
     return exponent;
   }
   char exact[1100];
-  const auto full =
-      std::to_chars(exact, exact + sizeof exact, a, std::chars_format::scientific, 800);
+  const auto full = scientificChars(exact, exact + sizeof exact, a, 800);
   return splitScientific(exact, full.ptr, digits, count);
 }
 

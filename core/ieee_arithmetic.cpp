@@ -2,19 +2,19 @@
 #include "core/ieee_arithmetic.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 
+#include "core/portable/bit_cast.h"
 #include "core/powers_of_ten.h"
 #include "core/reciprocal_fourth_root.h"
 
 namespace orvandel {
 
-std::uint64_t bitsOf(double x) { return std::bit_cast<std::uint64_t>(x); }
-std::uint32_t bitsOf(single x) { return std::bit_cast<std::uint32_t>(x); }
+std::uint64_t bitsOf(double x) { return bitCast<std::uint64_t>(x); }
+std::uint32_t bitsOf(single x) { return bitCast<std::uint32_t>(x); }
 
-double defaultNaN() { return std::bit_cast<double>(kDefaultNaNBits); }
+double defaultNaN() { return bitCast<double>(kDefaultNaNBits); }
 bool isDefaultNaN(double x) { return bitsOf(x) == kDefaultNaNBits; }
 
 double canonicalNaN(double x) { return std::isnan(x) ? defaultNaN() : x; }
@@ -26,7 +26,7 @@ single toSingle(double x) {
     const std::uint64_t b = bitsOf(x);
     const auto sign = static_cast<std::uint32_t>(b >> 63) << 31;
     const auto payload = static_cast<std::uint32_t>((b >> 29) & 0x003FFFFFU);
-    return std::bit_cast<single>(sign | 0x7FC00000U | payload);
+    return bitCast<single>(sign | 0x7FC00000U | payload);
   }
   return static_cast<single>(x);
 }

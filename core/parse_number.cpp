@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/portable/double_chars.h"
 #include "core/utf8_sequence.h"
 
 namespace orvandel {
@@ -184,7 +185,7 @@ std::optional<double> exactProduct(const Mantissa& m, std::int64_t scale) {
   return m.negative ? -value : value;
 }
 
-// Any other number, through std::from_chars on "-0.<digits>e<scale>".
+// Any other number, through readDecimal on "-0.<digits>e<scale>".
 double correctlyRounded(const Mantissa& m, std::int64_t scale) {
   char buffer[kKeptDigits + 32];
   char* p = buffer;
@@ -197,7 +198,7 @@ double correctlyRounded(const Mantissa& m, std::int64_t scale) {
   p = std::to_chars(p, buffer + sizeof buffer, scale).ptr;
 
   double value = 0.0;
-  const auto result = std::from_chars(buffer, p, value, std::chars_format::general);
+  const auto result = readDecimal(buffer, p, value);
   if (result.ec == std::errc::result_out_of_range) {
     return scale > 0 ? signedInfinity(m.negative) : signedZero(m.negative);
   }

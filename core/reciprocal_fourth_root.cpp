@@ -2,9 +2,10 @@
 #include "core/reciprocal_fourth_root.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+
+#include "core/portable/bit_cast.h"
 
 namespace orvandel {
 
@@ -17,7 +18,7 @@ struct Scaled {
 };
 
 Scaled scaledOf(double x) {
-  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const auto bits = bitCast<std::uint64_t>(x);
   const auto biased = static_cast<int>(bits >> 52);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   if (biased == 0) return {fraction, -1074};  // subnormal
@@ -78,8 +79,8 @@ int compareAtMidpointAbove(const Scaled& x, double y) {
   return isPowerOfTwo(product) ? 0 : 1;
 }
 
-double nextUp(double y) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(y) + 1); }
-double nextDown(double y) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(y) - 1); }
+double nextUp(double y) { return bitCast<double>(bitCast<std::uint64_t>(y) + 1); }
+double nextDown(double y) { return bitCast<double>(bitCast<std::uint64_t>(y) - 1); }
 
 }  // namespace
 

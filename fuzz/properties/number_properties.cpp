@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "fuzz/properties/number_properties.h"
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +10,7 @@
 
 #include "core/format_number.h"
 #include "core/parse_number.h"
+#include "core/portable/bit_cast.h"
 
 namespace orvandel::hardening {
 
@@ -22,7 +22,7 @@ bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 std::string hexBits(double x) {
   char buffer[48];
   std::snprintf(buffer, sizeof buffer, "0x%016llx",
-                static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(x)));
+                static_cast<unsigned long long>(bitCast<std::uint64_t>(x)));
   return buffer;
 }
 
@@ -179,7 +179,7 @@ double referenceValue(std::string_view folded) {
 
 std::string compareParse(double got, double expected, std::string_view what) {
   if (std::isnan(got)) return std::string(what) + ": a NaN";
-  if (std::bit_cast<std::uint64_t>(got) != std::bit_cast<std::uint64_t>(expected)) {
+  if (bitCast<std::uint64_t>(got) != bitCast<std::uint64_t>(expected)) {
     return std::string(what) + ": " + hexBits(got) + " instead of " + hexBits(expected);
   }
   return "";
@@ -266,12 +266,11 @@ std::string checkRoundToDecimals(double x, int n) {
   const std::string what =
       "roundToDecimals(" + hexBits(x) + ", " + std::to_string(n) + ") = " + hexBits(r);
   if (x == 0.0 || std::isnan(x)) {
-    return std::bit_cast<std::uint64_t>(r) == std::bit_cast<std::uint64_t>(x) ? ""
-                                                                              : what + ": changed";
+    return bitCast<std::uint64_t>(r) == bitCast<std::uint64_t>(x) ? "" : what + ": changed";
   }
   if (std::isnan(r)) return what + ": a NaN from a number";
   if (std::signbit(r) != std::signbit(x)) return what + ": lost the sign";
-  if (std::bit_cast<std::uint64_t>(roundToDecimals(-x, n)) != std::bit_cast<std::uint64_t>(-r)) {
+  if (bitCast<std::uint64_t>(roundToDecimals(-x, n)) != bitCast<std::uint64_t>(-r)) {
     return what + ": not symmetric in the sign";
   }
   if (std::isinf(x)) return r == x ? "" : what + ": an infinity changed";
@@ -296,8 +295,7 @@ std::string checkRoundToDecimals(double x, int n) {
   const double twice = roundToDecimals(r, n);
   const long double scaled =
       std::fabs(static_cast<long double>(x)) * std::pow(10.0L, static_cast<long double>(n));
-  if (r != 0.0 && scaled < 0x1p50L &&
-      std::bit_cast<std::uint64_t>(twice) != std::bit_cast<std::uint64_t>(r)) {
+  if (r != 0.0 && scaled < 0x1p50L && bitCast<std::uint64_t>(twice) != bitCast<std::uint64_t>(r)) {
     return what + ": a second rounding gives " + hexBits(twice);
   }
   if (n == 3 && std::fabs(r) < 1e13) {

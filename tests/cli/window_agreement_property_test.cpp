@@ -4,7 +4,6 @@
 // window shows: the same message box, or the same text in every output box.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -13,6 +12,7 @@
 
 #include "cli/case_run.h"
 #include "cli/number_grammar.h"
+#include "core/portable/double_chars.h"
 #include "tests/support/random_inputs.h"
 #include "ui/memory/memory_window_system.h"
 
@@ -38,7 +38,7 @@ const std::map<MethodId, std::vector<std::vector<double>>> kExamples = {
 
 std::string shortest(double x) {
   char buffer[64];
-  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, x).ptr);
+  return std::string(buffer, shortestChars(buffer, buffer + sizeof buffer, x).ptr);
 }
 
 std::string fullWidth(std::string_view ascii) {
@@ -88,7 +88,7 @@ void checkMethod(MethodId id, std::uint64_t seed, Branches& seen) {
   CaseWindowSystem cliUi;
   for (int n = 0; n < kCasesPerMethod; ++n) {
     const auto& examples = kExamples.at(id);
-    const auto& base = examples[random.below(examples.size())];
+    const auto& base = examples[static_cast<std::size_t>(random.below(examples.size()))];
     std::vector<std::string> texts(m.inputs.size());
     std::vector<std::optional<std::string_view>> values(m.inputs.size());
     for (std::size_t k = 0; k < m.inputs.size(); ++k) {

@@ -3,19 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "core/ieee_arithmetic.h"
+#include "core/portable/bit_cast.h"
 #include "tests/support/random_inputs.h"
 
 namespace orvandel {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-const double kPositiveNaN = std::bit_cast<double>(0x7FF8000000000000ULL);
+const double kPositiveNaN = bitCast<double>(0x7FF8000000000000ULL);
 
 struct FormatCase {
   const char* name;
@@ -110,8 +110,8 @@ TEST(FormatNumber, FloatRoundsTheExactSingleHalfAwayFromZero) {
       {-0.005f, "-0.005"},
       {3.4028235e38f, "3.40282e+038"},
       {1e-45f, "1.4013e-045"},
-      {std::bit_cast<single>(0xFFC00000U), "1.#QNAN"},
-      {std::bit_cast<single>(0x7FC00000U), "1.#QNAN"},
+      {bitCast<single>(0xFFC00000U), "1.#QNAN"},
+      {bitCast<single>(0x7FC00000U), "1.#QNAN"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatFloat(c.value), c.text) << c.value;
 }

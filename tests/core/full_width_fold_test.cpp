@@ -2,7 +2,8 @@
 // The full-width fold is defined on code page 936 codes; this checks the
 // UTF-8 form of it against the system's own code page 936 table over the
 // whole Basic Multilingual Plane, so that no character is missed or wrong.
-// The table is iconv's on Linux and the system's own on Windows.
+// The table is iconv's on Linux and the system's own on Windows; emscripten's
+// iconv has none.
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
@@ -84,6 +85,11 @@ class CodePage936 {
 
 TEST(FullWidthFold, AgreesWithCodePage936OverTheBasicMultilingualPlane) {
   const CodePage936 table;
+#ifdef __EMSCRIPTEN__
+  // The same fold, compiled from the same source, is checked on Linux and
+  // Windows; the WebAssembly C library carries no Chinese code page.
+  if (!table.available()) GTEST_SKIP() << "no code page 936 table in emscripten's iconv";
+#endif
   ASSERT_TRUE(table.available()) << "no code page 936 table";
   int folded = 0;
   for (char32_t cp = 0x80; cp <= 0xFFFF; ++cp) {

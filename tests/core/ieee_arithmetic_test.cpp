@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 
 #include "core/format_number.h"
+#include "core/portable/bit_cast.h"
 
 namespace orvandel {
 namespace {
@@ -103,7 +103,7 @@ TEST(Power, TheTwoExponentsOfTheFormulas) {
   EXPECT_NEAR(power(2.0, -0.25), 0.8408964152537145, 2e-16);
   EXPECT_TRUE(isDefaultNaN(power(defaultNaN(), 2.0)));
   EXPECT_TRUE(isDefaultNaN(power(defaultNaN(), -0.25)));
-  const double positiveNaN = std::bit_cast<double>(0x7FF8000000000001ULL);
+  const double positiveNaN = bitCast<double>(0x7FF8000000000001ULL);
   EXPECT_EQ(bitsOf(power(positiveNaN, 2.0)), bitsOf(positiveNaN));
   EXPECT_EQ(power(5.0, 0.0), 1.0);
   EXPECT_EQ(power(-2.0, 3.0), -8.0);

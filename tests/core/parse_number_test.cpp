@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <charconv>
 #include <cstdint>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "core/ieee_arithmetic.h"
+#include "core/portable/bit_cast.h"
+#include "core/portable/double_chars.h"
 #include "tests/support/random_inputs.h"
 
 namespace orvandel {
@@ -137,14 +137,16 @@ TEST(ParseNumber, ReadsBackEveryDoubleWrittenInFull) {
   testing::RandomInputs random(0x2545F4914F6CDD1DULL);
   for (int k = 0; k < 200000; ++k) {
     const std::uint64_t bits = random.next();
-    double x = std::bit_cast<double>(bits);
+    double x = bitCast<double>(bits);
     if (!std::isfinite(x)) continue;
     if (k % 2 == 0)
       x = std::ldexp(static_cast<double>(bits >> 40), static_cast<int>(bits % 60) - 40);
-    char buffer[64];
-    for (const auto format : {std::chars_format::general, std::chars_format::scientific}) {
-      const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, format).ptr;
-      const std::string text(buffer, end);
+    // The shortest text that reads back, and all 17 digits.
+    char shortest[64], full[64];
+    const std::string texts[] = {
+        std::string(shortest, shortestChars(shortest, shortest + sizeof shortest, x).ptr),
+        std::string(full, scientificChars(full, full + sizeof full, x, 16).ptr)};
+    for (const std::string& text : texts) {
       ASSERT_EQ(bitsOf(parseNumber(text)), bitsOf(x)) << text;
     }
   }

@@ -5,19 +5,19 @@
 #include "core/reciprocal_fourth_root.h"
 
 #include <gtest/gtest.h>
+#if ORVANDEL_HAVE_QUADMATH
 #include <quadmath.h>
+#endif
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
 #include "core/ieee_arithmetic.h"
+#include "core/portable/bit_cast.h"
 #include "tests/support/random_inputs.h"
 
 namespace orvandel {
 namespace {
-
-__extension__ typedef __float128 Quad;
 
 TEST(ReciprocalFourthRoot, ExactFourthPowersGiveTheRoundedReciprocal) {
   // n^4 is an exact double for n < 9742, so x^−1/4 = 1/n exactly, and the
@@ -32,6 +32,10 @@ TEST(ReciprocalFourthRoot, ExactFourthPowersGiveTheRoundedReciprocal) {
     }
   }
 }
+
+#if ORVANDEL_HAVE_QUADMATH
+
+__extension__ typedef __float128 Quad;
 
 // The double nearest to x^−1/4 from a root in 113 bits, or nothing when
 // that root lies too near a rounding boundary to decide it.
@@ -48,7 +52,7 @@ TEST(ReciprocalFourthRoot, RandomDoublesMatchAQuadrupleReference) {
   testing::RandomInputs random(15);
   for (int k = 0; k < 200'000; ++k) {
     // Any positive finite double, subnormals included.
-    const double x = std::bit_cast<double>(random.below(0x7FF0000000000000ULL - 1) + 1);
+    const double x = bitCast<double>(random.below(0x7FF0000000000000ULL - 1) + 1);
     double expected = 0.0;
     ASSERT_TRUE(quadReference(x, expected)) << std::hexfloat << x;
     ASSERT_EQ(bitsOf(power(x, -0.25)), bitsOf(expected)) << std::hexfloat << x;
@@ -60,8 +64,7 @@ TEST(ReciprocalFourthRoot, RandomSinglesMatchAQuadrupleReference) {
   testing::RandomInputs random(16);
   for (int k = 0; k < 200'000; ++k) {
     const auto bits = static_cast<std::uint32_t>(random.below(0x7F800000U - 1) + 1);
-    const single s =
-        k % 2 ? std::bit_cast<single>(bits) : static_cast<single>(random.uniform(1e-4, 1e3));
+    const single s = k % 2 ? bitCast<single>(bits) : static_cast<single>(random.uniform(1e-4, 1e3));
     const double x = static_cast<double>(s);
     double expected = 0.0;
     ASSERT_TRUE(quadReference(x, expected)) << std::hexfloat << x;
@@ -95,7 +98,7 @@ TEST(ReciprocalFourthRoot, EndsOfTheRange) {
     double x;
   } cases[] = {
       {"smallest subnormal", 0x1p-1074},
-      {"largest subnormal", std::bit_cast<double>(0x000FFFFFFFFFFFFFULL)},
+      {"largest subnormal", bitCast<double>(0x000FFFFFFFFFFFFFULL)},
       {"smallest normal", 0x1p-1022},
       {"just below one", std::nextafter(1.0, 0.0)},
       {"largest double", 0x1.fffffffffffffp+1023},
@@ -112,6 +115,15 @@ TEST(ReciprocalFourthRoot, EndsOfTheRange) {
   EXPECT_EQ(reciprocalFourthRoot(std::nextafter(1.0, 2.0)), 1.0);
   EXPECT_EQ(reciprocalFourthRoot(0x1p-1072), 0x1p268);
 }
+
+#else
+
+TEST(ReciprocalFourthRoot, QuadrupleReferences) {
+  GTEST_SKIP() << "no quadmath here; the cross-build test compares these bits with the "
+                  "Linux build's";
+}
+
+#endif
 
 }  // namespace
 }  // namespace orvandel

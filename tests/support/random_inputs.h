@@ -3,10 +3,11 @@
 // the same values and a failure can be repeated.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "core/portable/bit_cast.h"
 
 namespace orvandel::testing {
 
@@ -25,11 +26,11 @@ class RandomInputs {
   double uniform(double lo, double hi) {
     return lo + (hi - lo) * static_cast<double>(next() >> 11) * 0x1p-53;
   }
-  double anyDouble() { return std::bit_cast<double>(next()); }
-  float anySingle() { return std::bit_cast<float>(static_cast<std::uint32_t>(next())); }
+  double anyDouble() { return bitCast<double>(next()); }
+  float anySingle() { return bitCast<float>(static_cast<std::uint32_t>(next())); }
 
   std::string bytes(std::size_t maxLength) {
-    std::string out(below(maxLength + 1), '\0');
+    std::string out(static_cast<std::size_t>(below(maxLength + 1)), '\0');
     for (char& c : out) c = static_cast<char>(next());
     return out;
   }
@@ -78,7 +79,7 @@ class RandomInputs {
         "\xE3\x80",      // a sequence cut off where the next piece starts
     };
     std::string out;
-    const std::size_t pieces = below(maxPieces + 1);
+    const auto pieces = static_cast<std::size_t>(below(maxPieces + 1));
     for (std::size_t k = 0; k < pieces; ++k) out += kPieces[below(std::size(kPieces))];
     return out;
   }

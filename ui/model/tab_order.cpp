@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/model/tab_order.h"
 
-#include <algorithm>
+#include "core/portable/stable_sort.h"
 
 namespace orvandel {
 
@@ -16,7 +16,7 @@ std::vector<const ControlDefinition*> tabOrder(const WindowDefinition& window) {
     if (isTabStop(control)) order.push_back(&control);
   }
   // Stable, so that controls at the same place keep their definition order.
-  std::ranges::stable_sort(order, [](const ControlDefinition* a, const ControlDefinition* b) {
+  stableSort(order, [](const ControlDefinition* a, const ControlDefinition* b) {
     return a->top != b->top ? a->top < b->top : a->left < b->left;
   });
   return order;

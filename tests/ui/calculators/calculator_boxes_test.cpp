@@ -15,7 +15,8 @@ namespace orvandel::testing {
 namespace {
 
 bool isInput(const CalculatorBoxes& calculator, std::string_view box) {
-  return std::ranges::find(calculator.inputs, box) != calculator.inputs.end();
+  return std::find(calculator.inputs.begin(), calculator.inputs.end(), box) !=
+         calculator.inputs.end();
 }
 
 TEST(CalculatorBoxes, InputsAreBoxesAPersonFillsOrThatHoldTheirOwnText) {

@@ -104,7 +104,8 @@ TEST(CaoRuizhangWindow, DerivedBoxesCannotBeTypedInto) {
   CalculatorWindow window(kKey);
   // Every output but A0m, which is typed and then rewritten.
   for (std::string_view box : kOutputBoxes) {
-    if (std::ranges::find(cao_ruizhang::kInputBoxes, box) != cao_ruizhang::kInputBoxes.end()) {
+    if (std::find(cao_ruizhang::kInputBoxes.begin(), cao_ruizhang::kInputBoxes.end(), box) !=
+        cao_ruizhang::kInputBoxes.end()) {
       continue;
     }
     EXPECT_FALSE(window.ui().type(kKey, box, "1")) << box;
