@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "app/floating_point_environment.h"
-#include "ui/win32/message_box.h"
+#include "ui/win32/fatal_error.h"
 #include "ui/win32/win32_window_system.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {

@@ -50,7 +50,7 @@ CaseOutcome runCase(const MethodDefinition& method,
       return outcome;
     }
   }
-  ui.openWindow(method.window);
+  ui.openCase(method.window);
   for (std::size_t k = 0; k < method.inputs.size(); ++k) {
     if (values[k]) ui.writeText(method.window, method.inputs[k].box, *values[k]);
   }

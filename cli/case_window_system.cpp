@@ -5,42 +5,61 @@
 
 namespace orvandel::cli {
 
-bool CaseWindowSystem::openWindow(WindowKey key) {
-  open_ = key;
-  boxes_.clear();
+struct CaseWindowSystem::CaseWindow final : OpenWindow {
+  std::vector<std::pair<std::string_view, std::string>> boxes;  // few: a linear search
+
+  std::string& box(std::string_view name) {
+    for (auto& [known, text] : boxes) {
+      if (known == name) return text;
+    }
+    return boxes.emplace_back(name, std::string()).second;
+  }
+};
+
+CaseWindowSystem::CaseWindowSystem() : BoundWindowSystem(windowDefinition) {}
+
+CaseWindowSystem::~CaseWindowSystem() { destroyAll(); }
+
+void CaseWindowSystem::openCase(WindowKey key) {
+  for (WindowKey open : openWindows()) requestClose(open);
   message_.reset();
-  for (const ControlDefinition& control : windowDefinition(key).controls) {
-    if (control.kind == ControlKind::EditBox) boxes_.emplace_back(control.name, control.text);
+  openWindow(key);
+}
+
+std::unique_ptr<OpenWindow> CaseWindowSystem::createNative(const WindowDefinition& definition,
+                                                           const Placement&, bool, OpenWindow*) {
+  auto window = std::make_unique<CaseWindow>();
+  for (const ControlDefinition& control : definition.controls) {
+    if (control.kind == ControlKind::EditBox)
+      window->boxes.emplace_back(control.name, control.text);
   }
-  return true;
+  return window;
 }
 
-std::string* CaseWindowSystem::find(WindowKey window, std::string_view control) {
-  if (open_ != window) return nullptr;
-  for (auto& [name, text] : boxes_) {
-    if (name == control) return &text;
-  }
-  return nullptr;
+std::string CaseWindowSystem::readNative(OpenWindow& window, const ControlDefinition& box) {
+  return static_cast<CaseWindow&>(window).box(box.name);
 }
 
-std::string CaseWindowSystem::readText(WindowKey window, std::string_view control) {
-  const std::string* text = find(window, control);
-  return text != nullptr ? *text : std::string();
+void CaseWindowSystem::writeNative(OpenWindow& window, const ControlDefinition& box,
+                                   std::string_view text) {
+  static_cast<CaseWindow&>(window).box(box.name).assign(text);
 }
 
-void CaseWindowSystem::writeText(WindowKey window, std::string_view control,
-                                 std::string_view text) {
-  if (std::string* box = find(window, control)) box->assign(text);
-}
-
-void CaseWindowSystem::showMessage(std::string_view text, std::string_view title, WindowKey) {
+void CaseWindowSystem::showNativeMessage(OpenWindow*, std::string_view text,
+                                         std::string_view title) {
   // A click shows at most one message; keep the first should that change.
   if (!message_) message_ = ShownMessage{std::string(title), std::string(text)};
 }
 
+void CaseWindowSystem::fatal(std::string_view message) {
+  if (!fatal_) fatal_ = std::string(message);
+}
+
 const std::string& CaseWindowSystem::text(std::string_view control) const {
   static const std::string kNone;
-  for (const auto& [name, text] : boxes_) {
+  const std::vector<WindowKey> open = openWindows();
+  if (open.empty()) return kNone;
+  for (const auto& [name, text] : static_cast<CaseWindow&>(*find(open.back())).boxes) {
     if (name == control) return text;
   }
   return kNone;

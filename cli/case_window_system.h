@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The window operations of the command line: one calculator window at a
 // time, kept as its box texts, and the first message box it would show.
-// Nothing is drawn and nobody waits for a button.
+// Nothing is drawn and nobody waits for a button: a modal window stays open
+// for the batch to fill and click, and a message box is recorded. The
+// window rules are those of every binding (ui/binding/bound_window_system.h).
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "ui/model/window_operations.h"
+#include "ui/binding/bound_window_system.h"
 
 namespace orvandel::cli {
 
@@ -18,27 +21,47 @@ struct ShownMessage {
   std::string text;
 };
 
-class CaseWindowSystem final : public WindowOperations {
+class CaseWindowSystem final : public BoundWindowSystem {
  public:
-  // Builds the window afresh from its definition, every box at its initial
-  // text, and forgets any message.
-  bool openWindow(WindowKey key) override;
-  bool openModal(WindowKey key) override { return openWindow(key); }
-  void runEventLoop() override {}
-  std::string readText(WindowKey window, std::string_view control) override;
-  void writeText(WindowKey window, std::string_view control, std::string_view text) override;
-  void showMessage(std::string_view text, std::string_view title, WindowKey owner) override;
+  CaseWindowSystem();
+  ~CaseWindowSystem() override;
 
-  // The box text as it stands, without the copy readText makes.
+  // Closes the case before, builds the window afresh from its definition,
+  // every box at its initial text, and forgets any message.
+  void openCase(WindowKey key);
+
+  // The open window's box text as it stands, without the copy readText makes.
   const std::string& text(std::string_view control) const;
   const std::optional<ShownMessage>& message() const { return message_; }
+  // The fatal error an operation would have ended a program with; no
+  // handler of the calculators reaches one.
+  const std::optional<std::string>& fatalError() const { return fatal_; }
+
+ protected:
+  Screen screen() const override { return {}; }
+  std::unique_ptr<OpenWindow> createNative(const WindowDefinition& definition, const Placement&,
+                                           bool, OpenWindow*) override;
+  void showNative(OpenWindow&) override {}
+  void destroyNative(OpenWindow&) override {}
+  void enableNative(OpenWindow&, bool) override {}
+  bool isNativeMinimized(const OpenWindow&) const override { return false; }
+  void restoreNative(OpenWindow&) override {}
+  void raiseNative(OpenWindow&) override {}
+  void runNestedLoop(WindowKey) override {}
+  void runNativeLoop() override {}
+  void quitNativeLoop() override {}
+  std::string readNative(OpenWindow& window, const ControlDefinition& box) override;
+  void writeNative(OpenWindow& window, const ControlDefinition& box,
+                   std::string_view text) override;
+  void showNativeMessage(OpenWindow* owner, std::string_view text, std::string_view title) override;
+  void focusNative(OpenWindow&, const ControlDefinition&, bool) override {}
+  const ControlDefinition* nativeFocus(const OpenWindow&) const override { return nullptr; }
+  void fatal(std::string_view message) override;
 
  private:
-  std::string* find(WindowKey window, std::string_view control);
-
-  std::optional<WindowKey> open_;
-  std::vector<std::pair<std::string_view, std::string>> boxes_;  // few: a linear search
+  struct CaseWindow;
   std::optional<ShownMessage> message_;
+  std::optional<std::string> fatal_;
 };
 
 }  // namespace orvandel::cli

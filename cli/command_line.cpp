@@ -326,7 +326,7 @@ int runBatch(const Options& options, Console& console) {
   if (!headerRecord) {
     return fileError(reader.error().empty() ? "文件没有表头行" : reader.error());
   }
-  std::vector<std::string> header = headerRecord->fields;
+  std::vector<std::string> header = std::move(headerRecord->fields);
   const std::size_t fieldsRead = header.size();
   int sweepColumn = -1;
   if (sweep) {
@@ -348,9 +348,7 @@ int runBatch(const Options& options, Console& console) {
   }
   ByteSink& out = outputFile ? outputFile->sink() : console.out;
   CsvWriter csv(out, options.excel);
-  std::vector<std::string> line = header;
-  line.insert(line.end(), plan->outputColumns().begin(), plan->outputColumns().end());
-  bool written = csv.begin() && csv.record(std::span<const std::string>(line));
+  bool written = csv.begin() && csv.record(header, plan->outputColumns());
 
   CaseWindowSystem ui;
   RowResult result;

@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "cli/byte_streams.h"
 
@@ -13,6 +14,10 @@ namespace orvandel::cli {
 inline constexpr int kComputed = 0;
 inline constexpr int kMessageShown = 1;
 inline constexpr int kFailed = 2;
+
+// What the program writes to standard error, with nothing allocated, when
+// the memory runs out; it then ends with kFailed.
+inline constexpr std::string_view kOutOfMemoryMessage = "orvandel-cli: 内存不足，无法继续\n";
 
 // The arguments after the program's name.
 int runCommandLine(std::span<const std::string> args, Console& console);

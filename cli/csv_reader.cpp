@@ -78,7 +78,7 @@ bool CsvReader::decode(std::string_view raw, std::uint64_t firstLine, std::strin
   valid = std::min(valid, raw.find('\0'));
   if (valid != raw.size()) {
     const auto lines =
-        std::count(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(valid), '\n');
+        std::count(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(valid), lineEnd_);
     error_ = lineText(firstLine + static_cast<std::uint64_t>(lines)) + "含有 " +
              (gbk ? "GBK" : "UTF-8") + " 编码中无效的字节";
     return false;
@@ -87,7 +87,11 @@ bool CsvReader::decode(std::string_view raw, std::uint64_t firstLine, std::strin
   return true;
 }
 
-void CsvReader::splitFields(std::string_view record, CsvRecord& out) {
+bool CsvReader::splitFields(std::string_view record, CsvRecord& out) {
+  // Room for every field at once, so that a wide record is never held
+  // twice while its list grows (a quoted comma only asks for more room).
+  const auto commas = static_cast<std::size_t>(std::count(record.begin(), record.end(), ','));
+  out.fields.reserve(std::min(commas + 1, limits_.fields));
   std::size_t count = 0;
   const auto field = [&]() -> std::string& {
     if (count == out.fields.size()) out.fields.emplace_back();
@@ -125,8 +129,36 @@ void CsvReader::splitFields(std::string_view record, CsvRecord& out) {
     if (i == std::string_view::npos) break;
     ++i;
     ++count;
+    if (count == limits_.fields) {
+      error_ = lineText(out.line) + "的字段多于上限 " + std::to_string(limits_.fields) + " 个";
+      return false;
+    }
   }
   out.fields.resize(count + 1);
+  return true;
+}
+
+// The first line end outside quotes: a CR without an LF after it makes CR
+// the line end of the whole file (as older spreadsheets write it).
+char CsvReader::decideLineEnd() {
+  bool quoted = false;
+  for (std::size_t k = pos_;; ++k) {
+    if (k == buffer_.size()) {
+      const std::size_t offset = k - pos_;
+      if (offset > limits_.recordBytes || !fill()) return '\n';
+      k = pos_ + offset;
+    }
+    const char c = buffer_[k];
+    if (c == '"') quoted = !quoted;
+    if (quoted || (c != '\r' && c != '\n')) continue;
+    if (c == '\n') return '\n';
+    if (k + 1 == buffer_.size()) {
+      const std::size_t offset = k - pos_;
+      fill();
+      k = pos_ + offset;
+    }
+    return k + 1 < buffer_.size() && buffer_[k + 1] == '\n' ? '\n' : '\r';
+  }
 }
 
 std::optional<CsvRecord> CsvReader::next() {
@@ -136,18 +168,20 @@ std::optional<CsvRecord> CsvReader::next() {
 }
 
 bool CsvReader::next(CsvRecord& record) {
+  if (lineEnd_ == 0) lineEnd_ = decideLineEnd();
+  if (!error_.empty()) return false;
   while (true) {
-    // Find the end of the record: a line feed outside quotes. Neither the
-    // quote, the comma nor the line feed can be the second byte of a GBK
+    // Find the end of the record: a line end outside quotes. Neither the
+    // quote, the comma, the CR nor the LF can be the second byte of a GBK
     // character, so the raw bytes can be split before they are decoded.
     std::size_t scan = pos_;
     bool quoted = false;
     std::size_t end = std::string::npos;
     while (end == std::string::npos) {
       while (scan < buffer_.size()) {
-        // Most lines hold no quote: jump to the line feed and look back.
+        // Most lines hold no quote: jump to the line end and look back.
         const char* start = buffer_.data() + scan;
-        const void* feed = std::memchr(start, '\n', buffer_.size() - scan);
+        const void* feed = std::memchr(start, lineEnd_, buffer_.size() - scan);
         const std::size_t stop =
             feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - buffer_.data())
                  : buffer_.size();
@@ -160,14 +194,22 @@ bool CsvReader::next(CsvRecord& record) {
           end = stop;
           break;
         }
-        ++scan;  // a line feed inside quotes belongs to the field
+        ++scan;  // a line end inside quotes belongs to the field
       }
       if (end != std::string::npos) break;
       const std::size_t offset = scan - pos_;
+      // Past the bound the record is refused before it takes more memory.
+      if (offset > limits_.recordBytes) break;
       if (!fill()) break;
       scan = pos_ + offset;  // fill() moved the unread bytes to the front
     }
     if (!error_.empty()) return false;
+    const std::size_t length = (end == std::string::npos ? scan : end) - pos_;
+    if (length > limits_.recordBytes) {
+      error_ =
+          lineText(line_) + "起的记录长于上限 " + std::to_string(limits_.recordBytes) + " 字节";
+      return false;
+    }
     if (end == std::string::npos) {
       if (pos_ >= buffer_.size()) return false;  // the end of the file
       if (quoted) {
@@ -178,14 +220,13 @@ bool CsvReader::next(CsvRecord& record) {
     }
     std::string_view raw(buffer_.data() + pos_, end - pos_);
     const std::uint64_t firstLine = line_;
-    line_ += static_cast<std::uint64_t>(std::count(raw.begin(), raw.end(), '\n')) + 1;
+    line_ += static_cast<std::uint64_t>(std::count(raw.begin(), raw.end(), lineEnd_)) + 1;
     pos_ = std::min(end + 1, buffer_.size());
     if (raw.ends_with('\r')) raw.remove_suffix(1);
     if (raw.empty()) continue;  // a blank line
     if (!decode(raw, firstLine, decoded_)) return false;
     record.line = firstLine;
-    splitFields(encoding_ == FileEncoding::Gbk ? std::string_view(decoded_) : raw, record);
-    return true;
+    return splitFields(encoding_ == FileEncoding::Gbk ? std::string_view(decoded_) : raw, record);
   }
 }
 

@@ -1,14 +1,30 @@
 // SPDX-License-Identifier: MIT
 // The command-line program on systems whose arguments and console are UTF-8
 // bytes already.
+#include <unistd.h>
+
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "app/floating_point_environment.h"
 #include "cli/command_line.h"
 
+namespace {
+
+// An allocation that fails (as under a memory limit) ends the program with
+// a message and the status of a failed run, never an abort.
+void outOfMemory() {
+  const std::string_view text = orvandel::cli::kOutOfMemoryMessage;
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
+  _exit(orvandel::cli::kFailed);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  std::set_new_handler(outOfMemory);
   orvandel::prepareFloatingPointEnvironment();
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   orvandel::cli::FileSink out(stdout);

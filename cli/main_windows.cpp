@@ -8,6 +8,7 @@
 #include <io.h>
 
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -87,9 +88,21 @@ class ConsoleSink final : public ByteSink {
   std::string buffer_;
 };
 
+// An allocation that fails ends the program with a message and the status
+// of a failed run, never an abort. The message is UTF-8, as a redirected
+// standard error takes it.
+void outOfMemory() {
+  const std::string_view text = orvandel::cli::kOutOfMemoryMessage;
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_ERROR_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written,
+            nullptr);
+  ExitProcess(orvandel::cli::kFailed);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  std::set_new_handler(outOfMemory);
   orvandel::prepareFloatingPointEnvironment();
   std::vector<std::string> args;
   for (int k = 1; k < argc; ++k) args.push_back(toUtf8(argv[k]));

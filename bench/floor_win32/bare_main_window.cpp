@@ -8,7 +8,7 @@
 #include <objbase.h>
 
 #include "assets/picture_asset.h"
-#include "ui/win32/picture_pixels.h"
+#include "ui/win32/picture_image.h"
 
 namespace {
 

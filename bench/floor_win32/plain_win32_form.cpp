@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/win32/logical_font.h"
-#include "ui/win32/picture_pixels.h"
+#include "ui/win32/font_faces.h"
+#include "ui/win32/picture_image.h"
 #include "ui/win32/wide_text.h"
 
 namespace orvandel::bench {

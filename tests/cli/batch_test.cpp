@@ -180,6 +180,31 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              "Vm,V,dZ,checks,message,dZ,checks,message\n2.5,2,0.113,,,0.113,,\n",
              ""},
+        Case{"cr_only_line_ends",
+             {"--method", "li-fujun"},
+             "Q,Aj,A0m\r1500,300,450\r\r100,50,60",
+             0,
+             kLiHeader + "1500,300,450,1.494,1.5,0.9,5,3.333,450,,\n"
+                         "100,50,60,0.171,1.2,0.9,2,1.667,60,,\n",
+             ""},
+        Case{"cr_only_line_ends_count_lines",
+             {"--method", "li-fujun"},
+             "Q,Aj,A0m\r1500,300,450\r\"1\r5\",50\r1,2,3\r",
+             2,
+             kLiHeader + "1500,300,450,1.494,1.5,0.9,5,3.333,450,,\n",
+             "orvandel-cli: 标准输入：第 3 行有 2 个字段，表头有 3 个\n"},
+        Case{"cr_inside_quotes_is_no_line_end",
+             {"--method", "daubuisson"},
+             "\"桥\r名\",Vm,V\nx,2.5,2\n",
+             0,
+             "\"桥\r名\",Vm,V,dZ,checks,message\nx,2.5,2,0.113,,\n",
+             ""},
+        Case{"fields_past_the_bound",
+             {"--method", "li-fujun"},
+             "Q,Aj,A0m\n" + std::string(65536, ',') + "\n",
+             2,
+             kLiHeader,
+             "orvandel-cli: 标准输入：第 2 行的字段多于上限 65536 个\n"},
         Case{"duplicate_column",
              {"--method", "li-fujun"},
              "Q,Aj,A0m,Q\n1,2,3,4\n",
@@ -199,6 +224,35 @@ TEST(BatchEncoding, AByteInvalidInTheFilesEncodingIsAnErrorAtItsLine) {
   EXPECT_EQ(run.err, "orvandel-cli: 标准输入：第 " + std::to_string(lines + 1) +
                          " 行含有 UTF-8 编码中无效的字节\n");
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), static_cast<long>(lines));
+}
+
+// Records are bounded, so that no line can take the machine's memory.
+TEST(BatchBounds, ARecordPastTheBoundIsAnErrorAtItsLine) {
+  constexpr std::size_t kBound = std::size_t{64} << 20;
+  const std::string start = "Q,Aj,A0m\n1500,300,450\n";
+  for (const char* end : {"\n", ""}) {
+    SCOPED_TRACE(*end ? "with a line end" : "without one");
+    const std::string input = start + std::string(kBound + 1, '1') + end;
+    const auto run = runCli({"batch", "-", "--method", "li-fujun"}, input);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, kLiHeader + "1500,300,450,1.494,1.5,0.9,5,3.333,450,,\n");
+    EXPECT_EQ(run.err, "orvandel-cli: 标准输入：第 3 行起的记录长于上限 67108864 字节\n");
+  }
+  // At the bound itself the record is read (and its one field is too few).
+  const auto atBound =
+      runCli({"batch", "-", "--method", "li-fujun"}, start + std::string(kBound, '1') + "\n");
+  EXPECT_EQ(atBound.err, "orvandel-cli: 标准输入：第 3 行有 1 个字段，表头有 3 个\n");
+}
+
+TEST(BatchBounds, AHeaderAtTheFieldBoundIsRead) {
+  // 65 536 fields: read, then refused for what it lacks, not for its size.
+  const auto run =
+      runCli({"batch", "-", "--method", "li-fujun"}, "Q,Aj" + std::string(65534, ',') + "\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "orvandel-cli: 标准输入：表头有误：表头缺少 li-fujun 的输入列 A0m\n");
+  const auto over =
+      runCli({"batch", "-", "--method", "li-fujun"}, "Q,Aj" + std::string(65535, ',') + "\n");
+  EXPECT_EQ(over.err, "orvandel-cli: 标准输入：第 1 行的字段多于上限 65536 个\n");
 }
 
 TEST(BatchEncoding, ExcelOutputHasAMarkAndCrLf) {
@@ -260,6 +314,16 @@ TEST_F(BatchFiles, OutputIsUntouchedAfterStatusTwo) {
   write(path("out.csv"), "old");
   const auto run = runCli({"batch", path("in.csv"), "--method", "li-fujun", "-o", path("out.csv")});
   EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(read(path("out.csv")), "old");
+  EXPECT_EQ(entries(), 2u);
+}
+
+TEST_F(BatchFiles, OutputIsUntouchedAfterARecordPastTheBound) {
+  write(path("in.csv"), "Q,Aj,A0m\n1500,300,450\n" + std::string((64 << 20) + 1, '1'));
+  write(path("out.csv"), "old");
+  const auto run = runCli({"batch", path("in.csv"), "--method", "li-fujun", "-o", path("out.csv")});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("第 3 行起的记录长于上限 67108864 字节"), std::string::npos) << run.err;
   EXPECT_EQ(read(path("out.csv")), "old");
   EXPECT_EQ(entries(), 2u);
 }

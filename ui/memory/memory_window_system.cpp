@@ -15,106 +15,127 @@ std::ostream& operator<<(std::ostream& out, const RecordedMessage& message) {
   return out << "}";
 }
 
-MemoryWindowSystem::MemoryWindowSystem(WindowLookup lookup) : lookup_(std::move(lookup)) {}
+struct MemoryWindowSystem::MemoryWindow final : OpenWindow {
+  std::map<std::string, std::string, std::less<>> texts;
+  const ControlDefinition* focus = nullptr;
+  bool selected = false;  // the focused box's whole text, replaced by typing
+  bool minimized = false;
+  int writes = 0;
+};
 
-MemoryWindowSystem::Instance* MemoryWindowSystem::find(WindowKey key) {
-  for (auto& instance : open_) {
-    if (instance->key == key) return instance.get();
+MemoryWindowSystem::MemoryWindowSystem(WindowLookup lookup, Screen screen)
+    : BoundWindowSystem(std::move(lookup)), screen_(screen) {}
+
+MemoryWindowSystem::~MemoryWindowSystem() { destroyAll(); }
+
+MemoryWindowSystem::MemoryWindow* MemoryWindowSystem::memoryWindow(WindowKey key) const {
+  return static_cast<MemoryWindow*>(find(key));
+}
+
+MemoryWindowSystem::MemoryWindow* MemoryWindowSystem::activeWindow() const {
+  for (auto window = open().rbegin(); window != open().rend(); ++window) {
+    if ((*window)->enabled && !(*window)->closing) return static_cast<MemoryWindow*>(window->get());
   }
   return nullptr;
 }
 
-const MemoryWindowSystem::Instance* MemoryWindowSystem::find(WindowKey key) const {
-  return const_cast<MemoryWindowSystem*>(this)->find(key);
-}
-
-void MemoryWindowSystem::create(WindowKey key, bool modal) {
-  auto instance = std::make_unique<Instance>();
-  instance->key = key;
-  instance->definition = &lookup_(key);
-  for (const ControlDefinition& control : instance->definition->controls) {
+std::unique_ptr<OpenWindow> MemoryWindowSystem::createNative(const WindowDefinition& definition,
+                                                             const Placement&, bool, OpenWindow*) {
+  auto window = std::make_unique<MemoryWindow>();
+  for (const ControlDefinition& control : definition.controls) {
     if (control.kind == ControlKind::EditBox) {
-      instance->texts.emplace(std::string(control.name), std::string(control.text));
+      window->texts.emplace(std::string(control.name), std::string(control.text));
     }
   }
-  if (modal) {
-    for (auto& other : open_) {
-      if (other->enabled) instance->disabledByMe.push_back(other->key);
-      other->enabled = false;
+  return window;
+}
+
+bool MemoryWindowSystem::isNativeMinimized(const OpenWindow& window) const {
+  return static_cast<const MemoryWindow&>(window).minimized;
+}
+
+void MemoryWindowSystem::restoreNative(OpenWindow& window) {
+  static_cast<MemoryWindow&>(window).minimized = false;
+}
+
+void MemoryWindowSystem::post(std::function<void()> task) {
+  {
+    std::lock_guard lock(tasksMutex_);
+    tasks_.push_back(std::move(task));
+  }
+  tasksPosted_.notify_one();
+}
+
+template <typename Done>
+void MemoryWindowSystem::runTasksUntil(Done done) {
+  while (!done()) {
+    std::function<void()> task;
+    {
+      std::unique_lock lock(tasksMutex_);
+      tasksPosted_.wait(lock, [this] { return !tasks_.empty(); });
+      task = std::move(tasks_.front());
+      tasks_.pop_front();
     }
+    task();
   }
-  open_.push_back(std::move(instance));
 }
 
-void MemoryWindowSystem::destroy(WindowKey key) {
-  Instance* instance = find(key);
-  if (instance == nullptr) return;
-  // Re-enable the others before the closing window goes.
-  for (WindowKey other : instance->disabledByMe) {
-    if (Instance* o = find(other)) o->enabled = true;
+void MemoryWindowSystem::runPostedTasksUntil(const std::function<bool()>& done) {
+  runTasksUntil(done);
+}
+
+void MemoryWindowSystem::runNestedLoop(WindowKey key) {
+  if (postedTasks_) {
+    runTasksUntil([&] { return !isOpen(key); });
+    return;
   }
-  std::erase_if(open_, [key](const auto& i) { return i->key == key; });
-}
-
-void MemoryWindowSystem::fatal(std::string_view message) { fatalErrors_.emplace_back(message); }
-
-bool MemoryWindowSystem::openWindow(WindowKey key) {
-  if (find(key) != nullptr) return true;
-  create(key, false);
-  return true;
-}
-
-bool MemoryWindowSystem::openModal(WindowKey key) {
-  if (find(key) != nullptr) return true;
-  create(key, true);
   if (modalSession_) modalSession_(*this, key);
-  destroy(key);
-  return true;
+  if (isOpen(key)) requestClose(key);
 }
 
-void MemoryWindowSystem::runEventLoop() {
+void MemoryWindowSystem::runNativeLoop() {
+  if (postedTasks_) {
+    runTasksUntil([&] { return openWindows().empty(); });
+    return;
+  }
   if (eventLoopSession_) eventLoopSession_(*this);
-  while (!open_.empty()) destroy(open_.back()->key);
+  while (!openWindows().empty()) requestClose(openWindows().back());
 }
 
-std::string MemoryWindowSystem::readText(WindowKey window, std::string_view control) {
-  Instance* instance = find(window);
-  if (instance == nullptr) {
-    fatal(kWindowNotLoaded);
-    return {};
-  }
-  const auto it = instance->texts.find(control);
-  if (it == instance->texts.end()) {
-    fatal("no edit box " + std::string(control));
-    return {};
-  }
-  return it->second;
+std::string MemoryWindowSystem::readNative(OpenWindow& window, const ControlDefinition& box) {
+  return static_cast<MemoryWindow&>(window).texts.find(box.name)->second;
 }
 
-void MemoryWindowSystem::writeText(WindowKey window, std::string_view control,
-                                   std::string_view text) {
-  Instance* instance = find(window);
-  if (instance == nullptr) {
-    fatal(kWindowNotLoaded);
-    return;
-  }
-  const auto it = instance->texts.find(control);
-  if (it == instance->texts.end()) {
-    fatal("no edit box " + std::string(control));
-    return;
-  }
-  it->second.assign(text);
-  ++instance->writes;
+void MemoryWindowSystem::writeNative(OpenWindow& window, const ControlDefinition& box,
+                                     std::string_view text) {
+  auto& memory = static_cast<MemoryWindow&>(window);
+  memory.texts.find(box.name)->second.assign(text);
+  ++memory.writes;
 }
 
-void MemoryWindowSystem::showMessage(std::string_view text, std::string_view title,
-                                     WindowKey owner) {
-  messages_.push_back({std::string(text), std::string(title.empty() ? kDefaultMessageTitle : title),
-                       isOpen(owner) ? std::optional(owner) : std::nullopt});
+void MemoryWindowSystem::showNativeMessage(OpenWindow* owner, std::string_view text,
+                                           std::string_view title) {
+  RecordedMessage message{std::string(text), std::string(title),
+                          owner != nullptr ? std::optional(owner->key) : std::nullopt};
+  messages_.push_back(message);
+  if (!postedTasks_) return;
+  shown_ = std::move(message);
+  runTasksUntil([&] { return !shown_.has_value(); });
+}
+
+void MemoryWindowSystem::focusNative(OpenWindow& window, const ControlDefinition& control,
+                                     bool selectText) {
+  auto& memory = static_cast<MemoryWindow&>(window);
+  memory.focus = &control;
+  memory.selected = selectText && control.kind == ControlKind::EditBox;
+}
+
+const ControlDefinition* MemoryWindowSystem::nativeFocus(const OpenWindow& window) const {
+  return static_cast<const MemoryWindow&>(window).focus;
 }
 
 bool MemoryWindowSystem::type(WindowKey window, std::string_view control, std::string_view text) {
-  Instance* instance = find(window);
+  MemoryWindow* instance = memoryWindow(window);
   if (instance == nullptr || !instance->enabled) return false;
   const ControlDefinition* definition = findControl(*instance->definition, control);
   if (definition == nullptr || definition->kind != ControlKind::EditBox || !definition->enabled ||
@@ -126,19 +147,22 @@ bool MemoryWindowSystem::type(WindowKey window, std::string_view control, std::s
 }
 
 bool MemoryWindowSystem::click(WindowKey window, std::string_view button) {
-  Instance* instance = find(window);
+  MemoryWindow* instance = memoryWindow(window);
   if (instance == nullptr || !instance->enabled) return false;
   const ControlDefinition* definition = findControl(*instance->definition, button);
   if (definition == nullptr || definition->kind != ControlKind::Button || !definition->enabled ||
       definition->onClick == nullptr) {
     return false;
   }
+  // A click gives the button the focus before it runs.
+  instance->focus = definition;
+  instance->selected = false;
   definition->onClick(*this);
   return true;
 }
 
 bool MemoryWindowSystem::chooseMenuCommand(WindowKey window, std::string_view command) {
-  Instance* instance = find(window);
+  MemoryWindow* instance = memoryWindow(window);
   if (instance == nullptr || !instance->enabled) return false;
   for (const MenuItemDefinition& item : instance->definition->menu) {
     if (item.level == 1 && item.text == command && item.command != nullptr) {
@@ -149,28 +173,77 @@ bool MemoryWindowSystem::chooseMenuCommand(WindowKey window, std::string_view co
   return false;
 }
 
-bool MemoryWindowSystem::close(WindowKey window) {
-  Instance* instance = find(window);
-  if (instance == nullptr || !instance->enabled) return false;
-  destroy(window);
+bool MemoryWindowSystem::close(WindowKey window) { return requestClose(window); }
+
+void MemoryWindowSystem::press(Key key, KeyModifiers modifiers) {
+  if (shown_) {
+    if (key == Key::Enter || key == Key::Escape || key == Key::Space) shown_.reset();
+    return;
+  }
+  MemoryWindow* window = activeWindow();
+  if (window == nullptr || handleKey(window->key, key, modifiers)) return;
+  if (key == Key::Backspace && window->focus != nullptr &&
+      window->focus->kind == ControlKind::EditBox && window->focus->enabled &&
+      !window->focus->readOnly) {
+    std::string& text = window->texts[std::string(window->focus->name)];
+    if (window->selected) {
+      text.clear();
+    } else {
+      // The last character, whole: its UTF-8 continuation bytes too.
+      while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
+        text.pop_back();
+      }
+      if (!text.empty()) text.pop_back();
+    }
+    window->selected = false;
+    return;
+  }
+  if (key == Key::Space && window->focus != nullptr && window->focus->kind == ControlKind::Button) {
+    click(window->key, window->focus->name);
+  }
+}
+
+bool MemoryWindowSystem::typeIntoFocus(std::string_view text) {
+  MemoryWindow* window = shown_ ? nullptr : activeWindow();
+  if (window == nullptr || window->focus == nullptr) return false;
+  const ControlDefinition& box = *window->focus;
+  if (box.kind != ControlKind::EditBox || !box.enabled || box.readOnly) return false;
+  std::string& current = window->texts[std::string(box.name)];
+  if (window->selected) current.clear();
+  current += text;
+  window->selected = false;
   return true;
 }
 
-bool MemoryWindowSystem::isOpen(WindowKey window) const { return find(window) != nullptr; }
-
-bool MemoryWindowSystem::isWindowEnabled(WindowKey window) const {
-  const Instance* instance = find(window);
-  return instance != nullptr && instance->enabled;
+void MemoryWindowSystem::minimize(WindowKey window) {
+  if (MemoryWindow* instance = memoryWindow(window)) instance->minimized = true;
 }
 
-std::vector<WindowKey> MemoryWindowSystem::openWindows() const {
-  std::vector<WindowKey> keys;
-  for (const auto& instance : open_) keys.push_back(instance->key);
-  return keys;
+void MemoryWindowSystem::clickWindow(WindowKey window) { disabledWindowClicked(window); }
+
+bool MemoryWindowSystem::isMinimized(WindowKey window) const {
+  const MemoryWindow* instance = memoryWindow(window);
+  return instance != nullptr && instance->minimized;
+}
+
+bool MemoryWindowSystem::focusedTextSelected(WindowKey window) const {
+  const MemoryWindow* instance = memoryWindow(window);
+  return instance != nullptr && instance->selected;
+}
+
+std::string MemoryWindowSystem::focusedControl(WindowKey window) const {
+  const MemoryWindow* instance = memoryWindow(window);
+  return instance != nullptr && instance->focus != nullptr ? std::string(instance->focus->name)
+                                                           : std::string();
+}
+
+std::optional<Placement> MemoryWindowSystem::placement(WindowKey window) const {
+  const MemoryWindow* instance = memoryWindow(window);
+  return instance != nullptr ? std::optional(instance->placement) : std::nullopt;
 }
 
 int MemoryWindowSystem::writeCount(WindowKey window) const {
-  const Instance* instance = find(window);
+  const MemoryWindow* instance = memoryWindow(window);
   return instance == nullptr ? 0 : instance->writes;
 }
 

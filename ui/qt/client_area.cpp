@@ -31,8 +31,16 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     case BackgroundMode::Tiled:
       // Copies at natural size from (0, 0); the last column and row are cut
       // off at the edges.
-      for (int y = 0; y < height(); y += picture_.height()) {
-        for (int x = 0; x < width(); x += picture_.width()) painter.drawImage(x, y, picture_);
+      {
+        const QSize tile(tileScale_.apply(picture_.width()), tileScale_.apply(picture_.height()));
+        if (tile != picture_.size() && scaled_.size() != tile) {
+          scaled_ = sharedScaledPicture(picture_, tile);
+        }
+        const QImage& copy = tile == picture_.size() ? picture_ : scaled_;
+        if (copy.isNull() || copy.width() <= 0 || copy.height() <= 0) break;
+        for (int y = 0; y < height(); y += copy.height()) {
+          for (int x = 0; x < width(); x += copy.width()) painter.drawImage(x, y, copy);
+        }
       }
       break;
   }

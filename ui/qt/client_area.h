@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "ui/binding/window_rules.h"
 #include "ui/model/window_definition.h"
 
 namespace orvandel {
@@ -16,6 +17,8 @@ class ClientArea final : public QWidget {
   ClientArea(const WindowDefinition& definition, QWidget* parent);
 
   bool hasPicture() const { return !picture_.isNull(); }
+  // Tiled copies at the window's layout scale instead of natural size.
+  void setTileScale(LayoutScale scale) { tileScale_ = scale; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -23,7 +26,9 @@ class ClientArea final : public QWidget {
  private:
   BackgroundMode mode_;
   QImage picture_;  // decoded at the first opening, shared with later ones
-  QImage scaled_;   // stretched mode: the picture at the client area's size, shared likewise
+  QImage
+      scaled_;  // the picture at the client area's size (stretched) or the tile's, shared likewise
+  LayoutScale tileScale_;
 };
 
 }  // namespace orvandel

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "ui/qt/qt_window_system.h"
 
-#include <algorithm>
-#include <set>
+#include <vector>
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWindow>
 
 #include "ui/qt/application_look.h"
 #include "ui/qt/fatal_error.h"
 #include "ui/qt/frame_extents.h"
 #include "ui/qt/lost_native_window.h"
+#include "ui/qt/multi_line_edit_box.h"
 #include "ui/qt/ok_button.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/top_level_window.h"
@@ -21,145 +23,189 @@ namespace orvandel {
 
 namespace {
 
-// What the toolkit would refuse: a window or control without area, and
-// controls that could not be told apart by name.
-bool buildable(const WindowDefinition& definition) {
-  if (definition.width <= 0 || definition.height <= 0) return false;
-  std::set<std::string_view> names;
-  for (const ControlDefinition& control : definition.controls) {
-    if (control.name.empty() || control.width < 0 || control.height < 0) return false;
-    if (!names.insert(control.name).second) return false;
-  }
-  return true;
-}
+struct QtWindow final : OpenWindow {
+  QPointer<TopLevelWindow> widget;
+};
 
-void bringToFront(TopLevelWindow& widget) {
-  if (widget.isMinimized()) widget.showNormal();
-  widget.raise();
-  widget.activateWindow();
+TopLevelWindow* widgetOf(const OpenWindow& window) {
+  return static_cast<const QtWindow&>(window).widget.data();
 }
 
 }  // namespace
 
-QtWindowSystem::QtWindowSystem(WindowLookup lookup) : lookup_(std::move(lookup)) {
+QtWindowSystem::QtWindowSystem(WindowLookup lookup) : BoundWindowSystem(std::move(lookup)) {
   installApplicationLook();
   watchForLostNativeWindows();
 }
 
 QtWindowSystem::~QtWindowSystem() {
-  std::vector<std::unique_ptr<Instance>> open = std::move(open_);
-  for (auto& instance : open) delete instance->widget.data();
-}
-
-QtWindowSystem::Instance* QtWindowSystem::find(WindowKey key) const {
-  for (const auto& instance : open_) {
-    if (instance->key == key) return instance.get();
-  }
-  return nullptr;
+  std::vector<QPointer<TopLevelWindow>> widgets;
+  for (const auto& open : open()) widgets.emplace_back(widgetOf(*open));
+  destroyAll();
+  // At once, not later: nothing of the binding outlives it.
+  for (const QPointer<TopLevelWindow>& widget : widgets) delete widget.data();
 }
 
 TopLevelWindow* QtWindowSystem::window(WindowKey key) const {
-  const Instance* instance = find(key);
-  return instance != nullptr ? instance->widget.data() : nullptr;
+  const OpenWindow* open = find(key);
+  return open != nullptr ? widgetOf(*open) : nullptr;
 }
 
-TopLevelWindow* QtWindowSystem::create(WindowKey key, bool modal) {
-  const WindowDefinition& definition = lookup_(key);
-  if (!buildable(definition)) return nullptr;
-  auto* widget = new TopLevelWindow(definition, *this, modal, [this, key] { closing(key); });
+qreal QtWindowSystem::devicePixelRatio() {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  return primary != nullptr ? primary->devicePixelRatio() : 1.0;
+}
+
+Screen QtWindowSystem::screen() const {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  const QRect area = primary != nullptr ? primary->geometry() : QRect(0, 0, 0, 0);
+  const qreal ratio = devicePixelRatio();
+  return {qRound(area.width() * ratio), qRound(area.height() * ratio), qRound(96 * ratio)};
+}
+
+const WindowDefinition& QtWindowSystem::scaledDefinition(const WindowDefinition& definition,
+                                                         LayoutScale scale) {
+  if (scale.numerator == scale.denominator) return definition;
+  for (const auto& known : scaled_) {
+    if (known->original == &definition && known->scale == scale) return known->definition;
+  }
+  auto copy = std::make_unique<ScaledDefinition>();
+  copy->original = &definition;
+  copy->scale = scale;
+  copy->controls.assign(definition.controls.begin(), definition.controls.end());
+  for (ControlDefinition& control : copy->controls) {
+    control.left = scale.apply(control.left);
+    control.top = scale.apply(control.top);
+    control.width = scale.apply(control.width);
+    control.height = scale.apply(control.height);
+    if (control.font.pixelHeight > 0)
+      control.font.pixelHeight = scale.apply(control.font.pixelHeight);
+  }
+  copy->definition = definition;
+  copy->definition.controls = copy->controls;
+  scaled_.push_back(std::move(copy));
+  return scaled_.back()->definition;
+}
+
+std::unique_ptr<OpenWindow> QtWindowSystem::createNative(const WindowDefinition& definition,
+                                                         const Placement& placement, bool modal,
+                                                         OpenWindow* owner) {
+  const WindowKey key = definition.key;
+  // The rules placed the window in device pixels; Qt lays it out in
+  // device-independent ones and scales by the ratio itself. Only where the
+  // rules capped the scale to fit the screen is the window laid out smaller.
+  const qreal ratio = devicePixelRatio();
+  const int dpi = qRound(96 * ratio);
+  const LayoutScale logical{placement.scale.numerator * 96, placement.scale.denominator * dpi};
+  const Placement inQt{qRound(placement.left / ratio), qRound(placement.top / ratio),
+                       qRound(placement.width / ratio), qRound(placement.height / ratio), logical};
+  auto* widget = new TopLevelWindow(scaledDefinition(definition, logical), inQt, *this, modal,
+                                    [this, key] { return closeRequested(key); });
   widget->winId();
   if (widget->windowHandle() == nullptr) {
     delete widget;
     return nullptr;
   }
-  // A modal window belongs to the window that opened it (the last one open):
-  // no taskbar entry of its own, and the window manager keeps it above.
-  if (modal && !open_.empty()) {
-    if (TopLevelWindow* owner = open_.back()->widget; owner != nullptr) {
-      owner->winId();
-      widget->windowHandle()->setTransientParent(owner->windowHandle());
+  // A modal window belongs to the window that opened it: no taskbar entry
+  // of its own, and the window manager keeps it above.
+  if (modal && owner != nullptr) {
+    if (TopLevelWindow* ownerWidget = widgetOf(*owner); ownerWidget != nullptr) {
+      ownerWidget->winId();
+      widget->windowHandle()->setTransientParent(ownerWidget->windowHandle());
     }
   }
   // The first window asks for its frame; the others take the first one's.
   if (!widget->frameKnown()) widget->expectFrame(askedFrameExtents(*widget->windowHandle()));
-  auto instance = std::make_unique<Instance>();
-  instance->key = key;
-  instance->widget = widget;
-  open_.push_back(std::move(instance));
+  auto window = std::make_unique<QtWindow>();
+  window->widget = widget;
+  return window;
+}
+
+bool QtWindowSystem::closeRequested(WindowKey key) {
+  if (requestClose(key)) return true;
+  // A window whose native window another client destroyed was enabled again
+  // by the watch for lost windows: it has nothing left to wait for.
+  if (TopLevelWindow* widget = window(key); widget != nullptr && widget->isEnabled()) {
+    forget(key);
+    widget->deleteLater();
+    return true;
+  }
+  return false;
+}
+
+void QtWindowSystem::showNative(OpenWindow& window) {
+  // Shown active, so that its first control has the keyboard focus.
+  TopLevelWindow* widget = widgetOf(window);
   widget->show();
-  return widget;
+  widget->activateWindow();
 }
 
-bool QtWindowSystem::openWindow(WindowKey key) {
-  if (TopLevelWindow* open = window(key)) {
-    bringToFront(*open);
-    return true;
+void QtWindowSystem::destroyNative(OpenWindow& window) {
+  if (TopLevelWindow* widget = widgetOf(window)) {
+    widget->hide();
+    widget->deleteLater();
   }
-  return create(key, false) != nullptr;
 }
 
-bool QtWindowSystem::openModal(WindowKey key) {
-  if (TopLevelWindow* open = window(key)) {
-    bringToFront(*open);
-    return true;
-  }
-  QPointer<TopLevelWindow> widget = create(key, true);
-  if (widget == nullptr) return false;
-  Instance* instance = find(key);
-  for (const auto& other : open_) {
-    if (other.get() == instance || other->widget == nullptr) continue;
-    instance->disabled.emplace_back(other->key, other->widget->isEnabled());
-    other->widget->setEnabled(false);
-  }
+void QtWindowSystem::enableNative(OpenWindow& window, bool enabled) {
+  if (TopLevelWindow* widget = widgetOf(window)) widget->setEnabled(enabled);
+}
+
+bool QtWindowSystem::isNativeMinimized(const OpenWindow& window) const {
+  const TopLevelWindow* widget = widgetOf(window);
+  return widget != nullptr && widget->isMinimized();
+}
+
+void QtWindowSystem::restoreNative(OpenWindow& window) {
+  if (TopLevelWindow* widget = widgetOf(window)) widget->showNormal();
+}
+
+void QtWindowSystem::raiseNative(OpenWindow& window) {
+  TopLevelWindow* widget = widgetOf(window);
+  if (widget == nullptr) return;
+  // A message box the window shows comes forward instead.
+  QWidget* front = QApplication::activeModalWidget();
+  if (front == nullptr || !front->isVisible()) front = widget;
+  front->raise();
+  front->activateWindow();
+}
+
+void QtWindowSystem::runNestedLoop(WindowKey key) {
+  // Until the widget is gone: its deletion, asked for at its closing, runs
+  // in this loop, after the others were enabled again.
+  const QPointer<TopLevelWindow> widget = window(key);
+  if (widget == nullptr) return;
   QEventLoop loop;
   QObject::connect(widget.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
-  if (widget != nullptr) loop.exec();
-  return true;
+  loop.exec();
 }
 
-void QtWindowSystem::closing(WindowKey key) {
-  const auto it = std::find_if(open_.begin(), open_.end(),
-                               [key](const auto& instance) { return instance->key == key; });
-  if (it == open_.end()) return;
-  // The others come back before the closing window goes.
-  for (const auto& [other, wasEnabled] : (*it)->disabled) {
-    if (TopLevelWindow* widget = window(other)) widget->setEnabled(wasEnabled);
-  }
-  open_.erase(it);
-  if (open_.empty() && mainLoop_ != nullptr) mainLoop_->quit();
-}
-
-void QtWindowSystem::runEventLoop() {
-  if (open_.empty()) return;
+void QtWindowSystem::runNativeLoop() {
   QEventLoop loop;
   mainLoop_ = &loop;
-  loop.exec();
+  if (!openWindows().empty()) loop.exec();
   mainLoop_ = nullptr;
   // The last window asked to be deleted; let it go now.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TopLevelWindow& QtWindowSystem::openWindowOrDie(WindowKey key) {
-  TopLevelWindow* widget = window(key);
-  if (widget == nullptr) fatalError(kWindowNotLoaded);
-  return *widget;
+void QtWindowSystem::quitNativeLoop() {
+  if (mainLoop_ != nullptr) mainLoop_->quit();
 }
 
-std::string QtWindowSystem::readText(WindowKey window, std::string_view control) {
-  const std::optional<QString> text = openWindowOrDie(window).editBoxText(toQString(control));
-  if (!text) fatalError(kWindowNotLoaded);
-  return toUtf8(*text);
+std::string QtWindowSystem::readNative(OpenWindow& window, const ControlDefinition& box) {
+  return toUtf8(widgetOf(window)->editBoxText(toQString(box.name)).value_or(QString()));
 }
 
-void QtWindowSystem::writeText(WindowKey window, std::string_view control, std::string_view text) {
-  if (!openWindowOrDie(window).setEditBoxText(toQString(control), toQString(text))) {
-    fatalError(kWindowNotLoaded);
-  }
+void QtWindowSystem::writeNative(OpenWindow& window, const ControlDefinition& box,
+                                 std::string_view text) {
+  widgetOf(window)->setEditBoxText(toQString(box.name), toQString(text));
 }
 
-void QtWindowSystem::showMessage(std::string_view text, std::string_view title, WindowKey owner) {
-  QMessageBox box(window(owner));
-  box.setWindowTitle(toQString(title.empty() ? kDefaultMessageTitle : title));
+void QtWindowSystem::showNativeMessage(OpenWindow* owner, std::string_view text,
+                                       std::string_view title) {
+  QMessageBox box(owner != nullptr ? widgetOf(*owner) : nullptr);
+  box.setWindowTitle(toQString(title));
   box.setTextFormat(Qt::PlainText);
   box.setText(toQString(text));
   box.setIcon(QMessageBox::NoIcon);
@@ -170,5 +216,24 @@ void QtWindowSystem::showMessage(std::string_view text, std::string_view title, 
   box.setEnabled(true);
   box.exec();
 }
+
+void QtWindowSystem::focusNative(OpenWindow& window, const ControlDefinition& control,
+                                 bool selectText) {
+  QWidget* widget = widgetOf(window)->controlWidget(control);
+  if (widget == nullptr) return;
+  widget->setFocus(Qt::OtherFocusReason);
+  if (auto* line = qobject_cast<QLineEdit*>(widget); line != nullptr && selectText) {
+    line->selectAll();
+  }
+}
+
+const ControlDefinition* QtWindowSystem::nativeFocus(const OpenWindow& window) const {
+  const TopLevelWindow* widget = widgetOf(window);
+  const ControlDefinition* own =
+      widget != nullptr ? widget->controlOf(widget->focusWidget()) : nullptr;
+  return own != nullptr ? findControl(*window.definition, own->name) : nullptr;
+}
+
+void QtWindowSystem::fatal(std::string_view message) { fatalError(message); }
 
 }  // namespace orvandel

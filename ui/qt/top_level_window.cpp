@@ -23,6 +23,7 @@
 #include "ui/qt/control_builder.h"
 #include "ui/qt/multi_line_edit_box.h"
 #include "ui/qt/program_icon.h"
+#include "ui/qt/qt_window_system.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/single_line_edit_box.h"
 
@@ -39,21 +40,25 @@ Qt::WindowFlags frameFlags(bool modal) {
 
 }  // namespace
 
-TopLevelWindow::TopLevelWindow(const WindowDefinition& definition, WindowOperations& ui, bool modal,
-                               std::function<void()> onClosing)
+TopLevelWindow::TopLevelWindow(const WindowDefinition& definition, const Placement& placement,
+                               QtWindowSystem& system, bool modal,
+                               std::function<bool()> onCloseRequest)
     : QWidget(nullptr, frameFlags(modal)),
       definition_(definition),
-      onClosing_(std::move(onClosing)) {
+      placement_(placement),
+      system_(system),
+      onCloseRequest_(std::move(onCloseRequest)) {
+  WindowOperations& ui = system;
   setObjectName(toQString(windowKeyName(definition.key)));
   setWindowTitle(toQString(definition.title));
   setWindowIcon(programIcon());
-  setAttribute(Qt::WA_DeleteOnClose);
   // The window manager learns that the window is modal (_NET_WM_STATE_MODAL
   // on X11) and keeps the keyboard with it; Qt blocks input to the others.
   if (modal) setWindowModality(Qt::ApplicationModal);
   buildMenu(ui);
   clientArea_ = new ClientArea(definition, this);
   clientArea_->setObjectName(QStringLiteral("clientArea"));
+  clientArea_->setTileScale(placement.scale);
   buildControls(ui);
   applyOuterGeometry();
 }
@@ -88,19 +93,30 @@ void TopLevelWindow::buildControls(WindowOperations& ui) {
     widgets[&control] = widget;
     if (control.kind == ControlKind::EditBox) editBoxes_[widget->objectName()] = widget;
   }
-  // The focus follows the window model's tab order, not the creation order;
-  // the first stop has the focus when the window opens.
+  // Tab follows the window rules (focusNextPrevChild); Qt's own chain
+  // follows the same order for what else walks it.
   QWidget* previous = nullptr;
   for (const ControlDefinition* stop : tabOrder(definition_)) {
     QWidget* widget = widgets[stop];
     if (widget == nullptr) continue;
-    if (previous == nullptr) {
-      widget->setFocus();
-    } else {
-      QWidget::setTabOrder(previous, widget);
-    }
+    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
     previous = widget;
   }
+  widgets_ = std::move(widgets);
+}
+
+QWidget* TopLevelWindow::controlWidget(const ControlDefinition& control) const {
+  // By name: the window may be built from a scaled copy of the definition.
+  const ControlDefinition* own = findControl(definition_, control.name);
+  const auto it = widgets_.find(own);
+  return it != widgets_.end() ? it->second : nullptr;
+}
+
+const ControlDefinition* TopLevelWindow::controlOf(const QWidget* widget) const {
+  for (const auto& [control, candidate] : widgets_) {
+    if (candidate == widget) return control;
+  }
+  return nullptr;
 }
 
 std::optional<QString> TopLevelWindow::editBoxText(const QString& name) const {
@@ -153,14 +169,13 @@ QMargins TopLevelWindow::frameMarginsOrGuess() const {
 void TopLevelWindow::applyOuterGeometry() {
   const QMargins margins = frameMarginsOrGuess();
   appliedMargins_ = margins;
-  const int width = std::max(1, definition_.width - margins.left() - margins.right());
-  const int height = std::max(1, definition_.height - margins.top() - margins.bottom());
+  const int width = std::max(1, placement_.width - margins.left() - margins.right());
+  const int height = std::max(1, placement_.height - margins.top() - margins.bottom());
   setFixedSize(width, height);
-  // Centred over the whole screen, by integer division, frame included.
+  // Where the window rules placed the outer rectangle, on the primary screen.
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 0, 0);
-  move(area.x() + (area.width() - definition_.width) / 2,
-       area.y() + (area.height() - definition_.height) / 2);
+  const QPoint origin = screen != nullptr ? screen->geometry().topLeft() : QPoint();
+  move(origin.x() + placement_.left, origin.y() + placement_.top);
 }
 
 bool TopLevelWindow::event(QEvent* event) {
@@ -170,6 +185,8 @@ bool TopLevelWindow::event(QEvent* event) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowStateChange:
+      // An iconified window is left alone: placing it would map it again.
+      if (isMinimized()) break;
       if (appliedMargins_ != frameMarginsOrGuess() ||
           (placeAgainWithFrame_ && !windowHandle()->frameMargins().isNull())) {
         placeAgainWithFrame_ = false;
@@ -177,11 +194,10 @@ bool TopLevelWindow::event(QEvent* event) {
       }
       break;
     case QEvent::WindowActivate:
-      // A window that a modal one blocks cannot be activated: the topmost
-      // modal window, a message box included, takes the activation instead.
       // Queued, so that the activation under way has ended first.
-      QMetaObject::invokeMethod(this, &TopLevelWindow::passActivationToModal, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, &TopLevelWindow::activated, Qt::QueuedConnection);
       break;
+    case QEvent::WindowDeactivate: system_.windowDeactivated(definition_.key); break;
     default: break;
   }
   return handled;
@@ -209,11 +225,17 @@ void TopLevelWindow::releaseMenuBarKeyboard() {
   menuBar_->clearFocus();
 }
 
-void TopLevelWindow::passActivationToModal() {
+void TopLevelWindow::activated() {
+  if (!isActiveWindow()) return;
+  // A disabled window passes the activation to the topmost modal window.
+  system_.windowActivated(definition_.key);
+  // A message box blocks its owner as well: it takes the activation.
   QWidget* modal = QApplication::activeModalWidget();
-  if (modal == nullptr || modal == this || !isActiveWindow() || !modal->isVisible()) return;
-  modal->raise();
-  modal->activateWindow();
+  if (modal != nullptr && modal != this && modal->isVisible() &&
+      dynamic_cast<TopLevelWindow*>(modal) == nullptr) {
+    modal->raise();
+    modal->activateWindow();
+  }
 }
 
 QRect TopLevelWindow::clientFrameRect() const {
@@ -236,28 +258,39 @@ void TopLevelWindow::paintEvent(QPaintEvent*) {
   if (definition_.sunkenClientEdge) qDrawWinPanel(&painter, clientFrameRect(), palette(), true);
 }
 
+namespace {
+
+KeyModifiers modifiersOf(Qt::KeyboardModifiers modifiers) {
+  return {.shift = modifiers.testFlag(Qt::ShiftModifier),
+          .control = modifiers.testFlag(Qt::ControlModifier),
+          .alt = modifiers.testFlag(Qt::AltModifier)};
+}
+
+}  // namespace
+
 void TopLevelWindow::keyPressEvent(QKeyEvent* event) {
-  // Keys the focused control leaves alone arrive here; Esc is a close request.
-  if (definition_.escCloses && event->key() == Qt::Key_Escape &&
-      event->modifiers() == Qt::NoModifier) {
-    close();
+  // Keys the focused control leaves alone arrive here; the rules say
+  // whether Esc closes.
+  if (event->key() == Qt::Key_Escape &&
+      system_.handleKey(definition_.key, Key::Escape, modifiersOf(event->modifiers()))) {
     return;
   }
   QWidget::keyPressEvent(event);
 }
 
+bool TopLevelWindow::focusNextPrevChild(bool next) {
+  if (system_.handleKey(definition_.key, Key::Tab, {.shift = !next})) return true;
+  return QWidget::focusNextPrevChild(next);
+}
+
 void TopLevelWindow::closeEvent(QCloseEvent* event) {
-  // A disabled window waits for the window above it: no close request passes,
-  // the window manager's included.
-  if (!isEnabled()) {
+  // A disabled window waits for the window above it: the rules refuse its
+  // close request, the window manager's included.
+  if (onCloseRequest_ && onCloseRequest_()) {
+    onCloseRequest_ = nullptr;
+    event->accept();
+  } else {
     event->ignore();
-    return;
-  }
-  event->accept();
-  if (onClosing_) {
-    auto onClosing = std::move(onClosing_);
-    onClosing_ = nullptr;
-    onClosing();
   }
 }
 

@@ -11,14 +11,25 @@ namespace {
 
 thread_local HHOOK okButtonHook = nullptr;
 
-// The box's OK button gets its Chinese caption when the box activates; the
-// hook is for this thread alone and ends with the box.
+bool isDialog(HWND hwnd) {
+  wchar_t name[8] = {};
+  return GetClassNameW(hwnd, name, 8) > 0 && std::wstring_view(name) == L"#32770";
+}
+
+// The box's OK button gets its Chinese caption when the box activates. The
+// hook then goes at once: windows activated later (the owner, once the box
+// has closed) keep their texts.
 LRESULT CALLBACK renameOkButton(int code, WPARAM wParam, LPARAM lParam) {
+  const HHOOK hook = okButtonHook;
   if (code == HCBT_ACTIVATE) {
     const auto box = reinterpret_cast<HWND>(wParam);
-    if (HWND ok = GetDlgItem(box, IDOK)) SetWindowTextW(ok, L"确定");
+    if (isDialog(box)) {
+      if (HWND ok = GetDlgItem(box, IDOK)) SetWindowTextW(ok, L"确定");
+      UnhookWindowsHookEx(hook);
+      okButtonHook = nullptr;
+    }
   }
-  return CallNextHookEx(okButtonHook, code, wParam, lParam);
+  return CallNextHookEx(hook, code, wParam, lParam);
 }
 
 }  // namespace
@@ -26,20 +37,12 @@ LRESULT CALLBACK renameOkButton(int code, WPARAM wParam, LPARAM lParam) {
 void messageBox(HWND owner, std::string_view text, std::string_view title, UINT style) {
   const std::wstring wideMessage = wideText(text);
   const std::wstring wideTitle = wideText(title);
-  HHOOK outer = okButtonHook;  // a box opened from within another box
+  if (okButtonHook) UnhookWindowsHookEx(okButtonHook);
   okButtonHook = SetWindowsHookExW(WH_CBT, renameOkButton, nullptr, GetCurrentThreadId());
   MessageBoxW(owner, wideMessage.c_str(), wideTitle.c_str(),
               style | MB_OK | (owner ? MB_APPLMODAL : MB_TASKMODAL));
   if (okButtonHook) UnhookWindowsHookEx(okButtonHook);
-  okButtonHook = outer;
-}
-
-void fatalError(std::string_view message) {
-  std::string text = "运行时出错!\r\n\r\n错误信息：";
-  text += message;
-  text += "\r\n";
-  messageBox(nullptr, text, "错误", MB_ICONERROR);
-  ExitProcess(static_cast<UINT>(-1));
+  okButtonHook = nullptr;
 }
 
 }  // namespace orvandel::win32

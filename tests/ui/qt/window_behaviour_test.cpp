@@ -231,24 +231,30 @@ TEST_F(WindowBehaviourTest, TheMultiLineBoxTakesEnterAsANewLineAndTabAsAFocusMov
 
 TEST_F(WindowBehaviourTest, AModalWindowDisablesTheOthersAndRestoresTheirEarlierStates) {
   TopLevelWindow* main = open(WindowKey::MainWindow);
-  TopLevelWindow* about = open(WindowKey::AboutWindow);
-  about->setEnabled(false);  // already disabled before: must stay so
   bool sawDisabled = false;
   bool enabledBeforeDestroyed = false;
-  ASSERT_TRUE(openModal(kDaubuisson, [&](TopLevelWindow& window) {
-    sawDisabled = !main->isEnabled() && !about->isEnabled() && window.isEnabled();
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Dialog);
-    // The main window refuses every close request meanwhile.
-    EXPECT_FALSE(main->close());
-    EXPECT_NE(ui().window(WindowKey::MainWindow), nullptr);
-    QObject::connect(&window, &QObject::destroyed,
-                     [&] { enabledBeforeDestroyed = main->isEnabled(); });
-    window.close();
+  bool mainStayedDisabled = false;
+  // A modal window over a modal window: the main window, disabled before
+  // the second opened, stays disabled when the second closes.
+  ASSERT_TRUE(openModal(WindowKey::AboutWindow, [&](TopLevelWindow& about) {
+    ASSERT_TRUE(openModal(kDaubuisson, [&](TopLevelWindow& window) {
+      sawDisabled = !main->isEnabled() && !about.isEnabled() && window.isEnabled();
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Dialog);
+      // The windows below refuse every close request meanwhile.
+      EXPECT_FALSE(main->close());
+      EXPECT_FALSE(about.close());
+      EXPECT_NE(ui().window(WindowKey::MainWindow), nullptr);
+      QObject::connect(&window, &QObject::destroyed,
+                       [&] { enabledBeforeDestroyed = about.isEnabled(); });
+      window.close();
+    }));
+    mainStayedDisabled = !main->isEnabled() && about.isEnabled();
+    about.close();
   }));
   EXPECT_TRUE(sawDisabled);
   EXPECT_TRUE(enabledBeforeDestroyed) << "re-enabled before the modal window is destroyed";
+  EXPECT_TRUE(mainStayedDisabled);
   EXPECT_TRUE(main->isEnabled());
-  EXPECT_FALSE(about->isEnabled());
   EXPECT_EQ(ui().window(kDaubuisson), nullptr);
 }
 

@@ -12,11 +12,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QPlainTextEdit>
 
 #include "tests/ui/qt/qt_window_test.h"
 #include "ui/model/caption_pairing.h"
 #include "ui/qt/classic_colours.h"
+#include "ui/qt/multi_line_edit_box.h"
 #include "ui/qt/picture_box.h"
 #include "ui/shell/window_catalog.h"
 
@@ -120,17 +120,14 @@ void expectEditBox(const WindowDefinition& definition, const ControlDefinition& 
     EXPECT_EQ(line->maxLength(), INT_MAX);
     return;
   }
-  auto* text = qobject_cast<QPlainTextEdit*>(widget);
+  auto* text = dynamic_cast<MultiLineEditBox*>(widget);
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(c.multiLine);
-  EXPECT_EQ(text->toPlainText(), toQString(c.text).replace(QStringLiteral("\r\n"), "\n"));
+  EXPECT_EQ(text->plainText(), toQString(c.text).replace(QStringLiteral("\r\n"), "\n"));
   EXPECT_EQ(text->isReadOnly(), c.readOnly);
   EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-  EXPECT_TRUE(text->tabChangesFocus());
-  EXPECT_EQ(text->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
-            horizontal);
+  EXPECT_EQ(text->alignment() & Qt::AlignHorizontal_Mask, horizontal);
 }
 
 TEST_P(WindowLayoutTest, ControlsMatchTheirDefinitions) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ui/shell/about_window.h"
-#include "ui/win32/logical_font.h"
+#include "ui/win32/font_faces.h"
 #include "ui/win32/running_hand_face.h"
 #include "ui/win32/wide_text.h"
 

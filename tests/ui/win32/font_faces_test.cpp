@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/win32/logical_font.h"
+#include "ui/win32/font_faces.h"
 
 #include <gtest/gtest.h>
 

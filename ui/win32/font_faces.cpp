@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "ui/win32/logical_font.h"
+#include "ui/win32/font_faces.h"
 
 #include "ui/win32/running_hand_face.h"
 
 namespace orvandel::win32 {
 
-LOGFONTW logicalFontOf(const FontSpec& spec, int dpi) {
-  const int height = spec.pixelHeight > 0 ? MulDiv(spec.pixelHeight, dpi, 96) : 0;
+LOGFONTW logicalFontOf(const FontSpec& spec, int dpi) { return logicalFontOf(spec, {dpi, 96}); }
+
+LOGFONTW logicalFontOf(const FontSpec& spec, LayoutScale scale) {
+  const int height = spec.pixelHeight > 0 ? scale.apply(spec.pixelHeight) : 0;
   LOGFONTW font{};
   if (spec.face == FontFace::UserInterface) {
     GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/win32/picture_pixels.h"
+#include "ui/win32/picture_image.h"
 
 #include <wincodec.h>
 
