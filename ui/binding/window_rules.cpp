@@ -90,6 +90,35 @@ DrawColours drawColoursOf(const ControlDefinition& control, const SystemColours&
   return {system.highContrast ? system.buttonText : kBlack, system.face};
 }
 
+namespace {
+
+bool containsIgnoringCase(std::string_view text, std::string_view part) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  for (std::size_t start = 0; start + part.size() <= text.size(); ++start) {
+    std::size_t k = 0;
+    while (k < part.size() && lower(text[start + k]) == lower(part[k])) ++k;
+    if (k == part.size()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<SystemColours> highContrastSchemeOfGtkTheme(std::string_view gtkTheme) {
+  const std::size_t colon = gtkTheme.find(':');
+  const std::string_view name = gtkTheme.substr(0, colon);
+  const std::string_view variant =
+      colon == std::string_view::npos ? std::string_view() : gtkTheme.substr(colon + 1);
+  if (!containsIgnoringCase(name, "highcontrast")) return std::nullopt;
+  constexpr Rgb kBlack{0, 0, 0};
+  const bool inverse = containsIgnoringCase(name, "inverse") || variant == "dark";
+  const Rgb back = inverse ? kBlack : kWhite;
+  const Rgb text = inverse ? kWhite : kBlack;
+  return SystemColours{back, text, back, text, true};
+}
+
 std::size_t indexOf(const WindowDefinition& window, const ControlDefinition& control) {
   return static_cast<std::size_t>(&control - window.controls.data());
 }

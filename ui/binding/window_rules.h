@@ -92,6 +92,15 @@ struct DrawColours {
 // scheme's button text on its face and boxes its window colours.
 DrawColours drawColoursOf(const ControlDefinition& control, const SystemColours& system);
 
+// Where the system keeps no high-contrast flag (X11, Wayland), the GTK
+// theme named in GTK_THEME says it: a theme whose name (before any
+// ":variant") contains "HighContrast", in any case, is a high-contrast
+// scheme, as GNOME's high-contrast setting picks one. "HighContrastInverse"
+// (or the ":dark" variant) is white on black, the others black on white;
+// labels, buttons and boxes all take the scheme's two colours. Any other
+// name, or none, is the usual scheme: nothing.
+std::optional<SystemColours> highContrastSchemeOfGtkTheme(std::string_view gtkTheme);
+
 // The index of a control in its window's definition.
 std::size_t indexOf(const WindowDefinition& window, const ControlDefinition& control);
 

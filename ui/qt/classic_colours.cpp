@@ -1,22 +1,52 @@
 // SPDX-License-Identifier: MIT
 #include "ui/qt/classic_colours.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
 namespace orvandel {
 
+namespace {
+
+constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive,
+                                            QPalette::Disabled};
+
+Rgb rgbOf(const QColor& colour) {
+  return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+          static_cast<std::uint8_t>(colour.blue())};
+}
+
+}  // namespace
+
+const SystemColours& systemColours() {
+  static const SystemColours colours = [] {
+    const char* theme = std::getenv("GTK_THEME");
+    return highContrastSchemeOfGtkTheme(theme != nullptr ? theme : "")
+        .value_or(SystemColours{rgbOf(kFaceColour), Rgb{0, 0, 0}, kWhite, Rgb{0, 0, 0}, false});
+  }();
+  return colours;
+}
+
+QColor faceColour() { return toQColor(systemColours().face); }
+
 QPalette classicPalette() {
+  const SystemColours& system = systemColours();
   QPalette palette;
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+  for (QPalette::ColorGroup group : kGroups) {
     const bool disabled = group == QPalette::Disabled;
-    const QColor text = disabled ? kGreyText : QColor(Qt::black);
-    palette.setColor(group, QPalette::Window, kFaceColour);
-    palette.setColor(group, QPalette::Button, kFaceColour);
-    palette.setColor(group, QPalette::Base, Qt::white);
-    palette.setColor(group, QPalette::AlternateBase, kFaceColour);
+    // In a high-contrast scheme even disabled text keeps the scheme's colour.
+    const QColor text = system.highContrast ? toQColor(system.buttonText)
+                        : disabled          ? kGreyText
+                                            : QColor(Qt::black);
+    palette.setColor(group, QPalette::Window, faceColour());
+    palette.setColor(group, QPalette::Button, faceColour());
+    palette.setColor(group, QPalette::Base, toQColor(system.window));
+    palette.setColor(group, QPalette::AlternateBase, faceColour());
     palette.setColor(group, QPalette::WindowText, text);
-    palette.setColor(group, QPalette::Text, text);
+    palette.setColor(group, QPalette::Text,
+                     system.highContrast ? toQColor(system.windowText) : text);
     palette.setColor(group, QPalette::ButtonText, text);
     palette.setColor(group, QPalette::PlaceholderText, kGreyText);
     palette.setColor(group, QPalette::BrightText, Qt::white);
@@ -34,19 +64,35 @@ QPalette classicPalette() {
   return palette;
 }
 
-QPalette editBoxPalette(Rgb background) {
+QPalette editBoxPalette(const ControlDefinition& box) {
+  const SystemColours& system = systemColours();
+  const DrawColours colours = drawColoursOf(box, system);
   // Made once per colour (the windows have two) and shared by every box of
   // it: a palette is some sixty colours to set.
   static std::vector<std::pair<Rgb, QPalette>> made;
   for (const auto& [colour, palette] : made) {
-    if (colour == background) return palette;
+    if (colour == colours.background) return palette;
   }
   QPalette palette = classicPalette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setColor(group, QPalette::Base, toQColor(background));
-    palette.setColor(group, QPalette::Window, toQColor(background));
+  for (QPalette::ColorGroup group : kGroups) {
+    palette.setColor(group, QPalette::Base, toQColor(colours.background));
+    palette.setColor(group, QPalette::Window, toQColor(colours.background));
+    if (system.highContrast) palette.setColor(group, QPalette::Text, toQColor(colours.text));
   }
-  made.emplace_back(background, palette);
+  made.emplace_back(colours.background, palette);
+  return palette;
+}
+
+QPalette labelPalette(const ControlDefinition& label) {
+  const SystemColours& system = systemColours();
+  const DrawColours colours = drawColoursOf(label, system);
+  QPalette palette = classicPalette();
+  for (QPalette::ColorGroup group : kGroups) {
+    palette.setColor(group, QPalette::Window, toQColor(colours.background));
+    if (group != QPalette::Disabled || system.highContrast) {
+      palette.setColor(group, QPalette::WindowText, toQColor(colours.text));
+    }
+  }
   return palette;
 }
 

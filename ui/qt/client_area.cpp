@@ -20,7 +20,7 @@ ClientArea::ClientArea(const WindowDefinition& definition, QWidget* parent)
 
 void ClientArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(event->rect(), kFaceColour);
+  painter.fillRect(event->rect(), faceColour());
   if (picture_.isNull()) return;
   switch (mode_) {
     case BackgroundMode::None: break;

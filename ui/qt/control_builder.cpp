@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ui/model/caption_pairing.h"
+#include "ui/qt/classic_colours.h"
 #include "ui/qt/font_faces.h"
 #include "ui/qt/multi_line_edit_box.h"
 #include "ui/qt/picture_box.h"
@@ -34,6 +35,7 @@ QWidget* buildLabel(const ControlDefinition& control, QWidget* parent) {
   label->setIndent(0);
   label->setFont(fontFor(control.font));
   // Opaque in the face colour, as the palette's Window role holds it.
+  label->setPalette(labelPalette(control));
   label->setAutoFillBackground(true);
   return label;
 }

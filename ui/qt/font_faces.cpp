@@ -11,9 +11,6 @@ namespace orvandel {
 
 namespace {
 
-// Character height of the user-interface font where a definition sets none.
-constexpr int kUserInterfacePixels = 12;
-
 const QStringList& sansFaces() {
   static const QStringList faces{"Noto Sans CJK SC", "Source Han Sans SC", "Noto Sans SC",
                                  "WenQuanYi Micro Hei", "WenQuanYi Zen Hei"};

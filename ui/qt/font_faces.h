@@ -10,6 +10,9 @@
 
 namespace orvandel {
 
+// Character height of the user-interface font where a definition sets none.
+inline constexpr int kUserInterfacePixels = 12;
+
 // The default user-interface font, also the application's font.
 QFont userInterfaceFont();
 

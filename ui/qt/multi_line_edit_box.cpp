@@ -69,7 +69,7 @@ MultiLineEditBox::MultiLineEditBox(const ControlDefinition& definition, QWidget*
   installMultiLineAccessibility();
   // WinPanel is the classic 2-pixel edge, drawn by qDrawWinPanel in any style.
   setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-  setPalette(editBoxPalette(definition.background));
+  setPalette(editBoxPalette(definition));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   viewport()->setBackgroundRole(QPalette::Base);

@@ -16,7 +16,7 @@ PictureBox::PictureBox(const ControlDefinition& definition, QWidget* parent)
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), kFaceColour);
+  painter.fillRect(rect(), faceColour());
   qDrawWinPanel(&painter, rect(), palette(), false);
   qDrawWinPanel(&painter, rect().adjusted(2, 2, -2, -2), palette(), true);
   const QRect inner = innerRect();

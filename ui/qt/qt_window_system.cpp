@@ -12,6 +12,7 @@
 
 #include "ui/qt/application_look.h"
 #include "ui/qt/fatal_error.h"
+#include "ui/qt/font_faces.h"
 #include "ui/qt/frame_extents.h"
 #include "ui/qt/lost_native_window.h"
 #include "ui/qt/multi_line_edit_box.h"
@@ -78,8 +79,9 @@ const WindowDefinition& QtWindowSystem::scaledDefinition(const WindowDefinition&
     control.top = scale.apply(control.top);
     control.width = scale.apply(control.width);
     control.height = scale.apply(control.height);
-    if (control.font.pixelHeight > 0)
-      control.font.pixelHeight = scale.apply(control.font.pixelHeight);
+    // The default font is scaled too: it becomes an explicit height.
+    control.font.pixelHeight =
+        scale.apply(control.font.pixelHeight > 0 ? control.font.pixelHeight : kUserInterfacePixels);
   }
   copy->definition = definition;
   copy->definition.controls = copy->controls;

@@ -34,7 +34,7 @@ SingleLineEditBox::SingleLineEditBox(const ControlDefinition& definition, QWidge
   installLongLineAccessibility();
   setFrame(false);
   setTextMargins(kEdge, kEdge, kEdge, kEdge);
-  setPalette(editBoxPalette(definition.background));
+  setPalette(editBoxPalette(definition));
   setAutoFillBackground(true);
   setFont(fontFor(definition.font));
   setAlignment((definition.alignment == TextAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |

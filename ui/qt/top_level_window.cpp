@@ -21,6 +21,7 @@
 #include "ui/qt/classic_colours.h"
 #include "ui/qt/client_area.h"
 #include "ui/qt/control_builder.h"
+#include "ui/qt/font_faces.h"
 #include "ui/qt/multi_line_edit_box.h"
 #include "ui/qt/program_icon.h"
 #include "ui/qt/qt_window_system.h"
@@ -69,10 +70,16 @@ void TopLevelWindow::buildMenu(WindowOperations& ui) {
   // Inside the window on every desktop, so that the outer size holds it.
   menuBar_->setNativeMenuBar(false);
   menuBar_->installEventFilter(this);
+  // Scaled with the window where the rules capped its scale to the screen.
+  if (placement_.scale.numerator != placement_.scale.denominator) {
+    menuBar_->setFont(
+        fontFor({FontFace::UserInterface, placement_.scale.apply(kUserInterfacePixels)}));
+  }
   QMenu* current = nullptr;
   for (const MenuItemDefinition& item : definition_.menu) {
     if (item.level == 0) {
       current = menuBar_->addMenu(toQString(item.text));
+      current->setFont(menuBar_->font());
       connect(current, &QMenu::aboutToHide, this, &TopLevelWindow::releaseMenuBarKeyboardLater);
     } else if (current != nullptr) {
       QAction* action = current->addAction(toQString(item.text));
@@ -254,7 +261,7 @@ void TopLevelWindow::resizeEvent(QResizeEvent* event) {
 
 void TopLevelWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), kFaceColour);
+  painter.fillRect(rect(), faceColour());
   if (definition_.sunkenClientEdge) qDrawWinPanel(&painter, clientFrameRect(), palette(), true);
 }
 

@@ -111,5 +111,36 @@ TEST(WindowRules, DefinitionsThatCannotBeBuiltAreRefused) {
   EXPECT_FALSE(isBuildable(w));
 }
 
+TEST(WindowRules, AHighContrastGtkThemeIsAHighContrastScheme) {
+  constexpr Rgb kBlack{0, 0, 0};
+  struct Case {
+    std::string_view theme;
+    bool highContrast;
+    Rgb face, text;
+  };
+  const Case cases[] = {
+      {"HighContrastInverse", true, kBlack, kWhite},
+      {"HighContrast:dark", true, kBlack, kWhite},
+      {"highcontrastinverse", true, kBlack, kWhite},
+      {"HighContrast", true, kWhite, kBlack},
+      {"HighContrast:light", true, kWhite, kBlack},
+      {"Adwaita", false, {}, {}},
+      {"Adwaita:dark", false, {}, {}},
+      {"Inverse:HighContrast", false, {}, {}},  // a variant is no theme
+      {"", false, {}, {}},
+  };
+  for (const Case& c : cases) {
+    const std::optional<SystemColours> scheme = highContrastSchemeOfGtkTheme(c.theme);
+    ASSERT_EQ(scheme.has_value(), c.highContrast) << c.theme;
+    if (!scheme) continue;
+    EXPECT_TRUE(scheme->highContrast);
+    // Labels and boxes alike in the scheme's two colours.
+    const DrawColours label = drawColoursOf(orvandel::label("标签1", 0, 0, 9, 9, "流速"), *scheme);
+    const DrawColours box = drawColoursOf(kControls[0], *scheme);
+    EXPECT_EQ(label, (DrawColours{c.text, c.face})) << c.theme;
+    EXPECT_EQ(box, (DrawColours{c.text, c.face})) << c.theme;
+  }
+}
+
 }  // namespace
 }  // namespace orvandel

@@ -2,13 +2,17 @@
 // The conformance driver of the Qt binding, in the binding's own process:
 // offscreen, with the screen of the run given by the platform's
 // configuration file, or on Xvfb with a window manager. Keys and clicks go
-// through Qt Test to the focused widget; everything is read from the
-// widgets. The device pixel ratio the binding runs at is the screen's; a
-// row for another screen is skipped in this run and taken by the run for
-// its screen.
+// through Qt Test to the focused widget (on X, a click on a window in view
+// goes through the X server, and iconifying and bringing back a window
+// through the window manager); everything is read from the widgets. The
+// colour scheme is the GTK theme the run names. The device pixel ratio the binding runs at is the
+// screen's; a row for another screen is skipped in this run and taken by the run for its screen.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <chrono>
 #include <map>
 #include <thread>
 
@@ -22,9 +26,11 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <xcb/xcb.h>
 
 #include "tests/ui/conformance/conformance_driver.h"
 #include "tests/ui/conformance/person_thread.h"
+#include "ui/qt/classic_colours.h"
 #include "ui/qt/multi_line_edit_box.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/qt_window_system.h"
@@ -62,6 +68,66 @@ QMessageBox* shownBox() {
     }
   }
   return nullptr;
+}
+
+xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+      nullptr);
+  const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return atom;
+}
+
+// A request to the window manager about `window`, sent to the root window
+// as a pager sends it.
+void askWindowManager(const QWindow& window, const char* request, uint32_t argument) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr) return;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = static_cast<xcb_window_t>(window.winId());
+  message.type = atomNamed(connection, request);
+  message.data.data32[0] = argument;
+  xcb_send_event(connection, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
+}
+
+// ICCCM: WM_CHANGE_STATE to IconicState.
+void askWindowManagerToIconify(const QWindow& window) {
+  constexpr uint32_t kIconicState = 3;
+  askWindowManager(window, "WM_CHANGE_STATE", kIconicState);
+}
+
+// EWMH: _NET_ACTIVE_WINDOW from a pager (source 2), as a taskbar asks it.
+void askWindowManagerToActivate(const QWindow& window) {
+  constexpr uint32_t kFromPager = 2;
+  askWindowManager(window, "_NET_ACTIVE_WINDOW", kFromPager);
+}
+
+// The ICCCM state the window manager gave the window (1 normal, 3 iconic),
+// or 0 while it has given none.
+uint32_t wmStateOf(const QWindow& window) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr) return 0;
+  const xcb_atom_t wmState = atomNamed(connection, "WM_STATE");
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), wmState, wmState,
+                       0, 1),
+      nullptr);
+  uint32_t state = 0;
+  if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
+    state = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+  }
+  std::free(reply);
+  return state;
 }
 
 // What the modality and placement rows see when a window of the program is
@@ -107,12 +173,14 @@ class QtDriver final : public Driver {
             [this] { awaitWindowSystem(); }) {}
 
   std::optional<std::string> platformLimit(std::string_view row) const override {
-    if (setup_.highContrast) {
-      return "Qt 6.4 reads no high-contrast scheme on X11 or offscreen (QStyleHints::colorScheme "
-             "came with 6.5, and tells dark from light only); see "
-             "QtPlatform.OffersNoHighContrastScheme";
-    }
     (void)row;
+    // The binding reads its scheme from GTK_THEME once, when it starts: each
+    // run of this driver is in one scheme (the high-contrast run names
+    // HighContrastInverse, white on black).
+    if (systemColours().highContrast != setup_.highContrast) {
+      return setup_.highContrast ? "taken by the run in a high-contrast GTK theme"
+                                 : "taken by the runs in the usual scheme";
+    }
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal ratio = screen->devicePixelRatio();
     const int width = qRound(screen->geometry().width() * ratio);
@@ -199,20 +267,44 @@ class QtDriver final : public Driver {
   }
   void clickWindow(WindowKey window) override {
     // What a click on its frame gives a window: the activation.
-    person_.act([this, window] { ui_->window(window)->activateWindow(); });
+    if (!onX()) {
+      person_.act([this, window] { ui_->window(window)->activateWindow(); });
+      return;
+    }
+    // The window manager iconifies a modal window's owner with it: the
+    // person brings the owner back from the taskbar, which asks the window
+    // manager to activate it (_NET_ACTIVE_WINDOW from a pager).
+    if (isMinimized(window)) {
+      person_.act(
+          [this, window] { askWindowManagerToActivate(*ui_->window(window)->windowHandle()); });
+      awaitTopmostActive();
+      return;
+    }
+    // Else a real click, in the middle of the window's client area, through
+    // the X server's test extension.
+    const QPoint spot = person_.ask([this, window] {
+      TopLevelWindow* widget = ui_->window(window);
+      return widget->mapToGlobal(widget->rect().center());
+    });
+    const std::string click = "xdotool mousemove --sync " + std::to_string(spot.x()) + " " +
+                              std::to_string(spot.y()) + " click 1";
+    EXPECT_EQ(std::system(click.c_str()), 0) << click;
+    awaitTopmostActive();
   }
   void minimize(WindowKey window) override {
-    person_.act([this, window] {
-      TopLevelWindow* widget = ui_->window(window);
-      widget->showMinimized();
-      // On X the window manager iconifies the window in its own time.
-      if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-      QElapsedTimer waited;
-      waited.start();
-      while (waited.elapsed() < 2000 && widget->windowHandle()->isExposed()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-      }
-    });
+    if (!onX()) {
+      person_.act([this, window] { ui_->window(window)->showMinimized(); });
+      return;
+    }
+    // On X the window manager iconifies, as a pager asks it to, in its own
+    // time. It takes the request for a window it manages, once it has given
+    // the window a WM_STATE; then the person waits, beside the program,
+    // until Qt has seen the state change. (Waiting inside the posted action
+    // would run the person's later calls in its nested event loop.)
+    awaitOnX([this, window] { return wmStateOf(*ui_->window(window)->windowHandle()) != 0; });
+    person_.act(
+        [this, window] { askWindowManagerToIconify(*ui_->window(window)->windowHandle()); });
+    awaitOnX([this, window] { return ui_->window(window)->isMinimized(); });
   }
   void requestClose(WindowKey window) override {
     person_.act([this, window] { ui_->window(window)->close(); });
@@ -352,6 +444,28 @@ class QtDriver final : public Driver {
     for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
   }
 
+  // What the window manager brings back may have been minimized: until the
+  // window on top is active, shown.
+  void awaitTopmostActive() {
+    awaitOnX([this] {
+      const std::vector<WindowKey> open = ui_->openWindows();
+      TopLevelWindow* top = open.empty() ? nullptr : ui_->window(open.back());
+      return top == nullptr || (!top->isMinimized() && QApplication::activeWindow() == top);
+    });
+  }
+
+  static bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+  // Asks `condition` on the user-interface thread until it holds (five
+  // seconds at most): for what the window manager does in its own time.
+  template <typename Condition>
+  void awaitOnX(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!person_.ask(condition) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+
   // The focused widget, or the active window when none has the focus.
   static QWidget* keyTarget() {
     if (QWidget* focus = QApplication::focusWidget()) return focus;
@@ -370,12 +484,6 @@ class QtDriver final : public Driver {
   std::unique_ptr<QtWindowSystem> ui_;
   PersonThread person_;
 };
-
-// The platform limit behind the skipped high-contrast row.
-TEST(QtPlatform, OffersNoHighContrastScheme) {
-  EXPECT_LT(QT_VERSION, QT_VERSION_CHECK(6, 5, 0))
-      << "this Qt can tell a colour scheme: let the binding read it";
-}
 
 }  // namespace
 
