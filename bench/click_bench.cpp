@@ -27,6 +27,9 @@
 #include "core/formulas/li_fujun_rise.h"
 #include "bench/floor/plain_form.h"
 #include "bench/paint_watch.h"
+#include "core/ieee_arithmetic.h"
+#include "core/parse_number.h"
+#include "tests/support/worked_examples.h"
 #include "ui/calculators/cao_ruizhang_window.h"
 #include "ui/calculators/daubuisson_window.h"
 #include "ui/calculators/hydraulics_window.h"
@@ -40,14 +43,14 @@ using namespace orvandel::bench;
 
 namespace {
 
-using Boxes = std::vector<std::pair<const char*, const char*>>;
+using Boxes = std::vector<std::pair<std::string_view, std::string_view>>;
 
 struct Example {
-  const char* name;
+  std::string name;
   WindowKey key;
   WindowRoutine click;
   Boxes inputs;
-  const char* result;              // the box that shows ΔZ
+  std::string_view result;         // the box that shows ΔZ
   std::function<float()> formula;  // the formula alone on the same singles
   bool workedExample;
 };
@@ -59,41 +62,56 @@ float in(float x) {
   return v;
 }
 
+// Each calculator's click and its formula alone, on the singles its typed
+// texts give in reading order (the order of the formula's parameters).
+struct Calculator {
+  const char* name;
+  WindowKey key;
+  WindowRoutine click;
+  float (*formula)(const std::vector<float>&);
+};
+
+const Calculator kCalculatorsBenched[] = {
+    {"hydraulics", WindowKey::HydraulicsWindow, hydraulics::onCalculateClicked,
+     [](const std::vector<float>& v) {
+       return hydraulicsRise(in(v[0]), in(v[1]), in(v[2]), in(v[3]), in(v[4]), in(v[5]));
+     }},
+    {"D'Aubuisson", WindowKey::DaubuissonWindow, daubuisson::onCalculateClicked,
+     [](const std::vector<float>& v) { return daubuissonRise(in(v[0]), in(v[1]), in(v[2])); }},
+    {"Cao Ruizhang", WindowKey::CaoRuizhangWindow, cao_ruizhang::onCalculateClicked,
+     [](const std::vector<float>& v) {
+       return caoRuizhangRise(in(v[0]), in(v[1]), in(v[2]), in(v[3])).deltaZ;
+     }},
+    {"Li Fujun", WindowKey::LiFujunWindow, li_fujun::onCalculateClicked,
+     [](const std::vector<float>& v) { return liFujunRise(in(v[0]), in(v[1]), in(v[2])).deltaZ; }},
+};
+
+// The first worked example of each calculator, from the shared file.
+std::vector<Example> workedExamples() {
+  std::vector<Example> out;
+  for (const Calculator& calculator : kCalculatorsBenched) {
+    const examples::WorkedExample* example = examples::firstExampleOf(calculator.key);
+    if (example == nullptr) {
+      std::fprintf(stderr, "click_bench: no worked example of %s\n", calculator.name);
+      std::exit(1);
+    }
+    Boxes inputs;
+    std::vector<float> singles;
+    for (const examples::BoxText& typed : example->typed) {
+      inputs.emplace_back(typed.box, typed.text);
+      singles.push_back(toSingle(parseNumber(typed.text)));
+    }
+    auto formula = calculator.formula;
+    out.push_back({std::string(calculator.name) + ", worked example", calculator.key,
+                   calculator.click, inputs, "编辑框8",
+                   [formula, singles] { return formula(singles); }, true});
+  }
+  return out;
+}
+
 std::vector<Example> examples() {
-  return {
-      {"hydraulics, worked example",
-       WindowKey::HydraulicsWindow,
-       hydraulics::onCalculateClicked,
-       {{"编辑框1", "1.1"},
-        {"编辑框2", "0.85"},
-        {"编辑框3", "100"},
-        {"编辑框4", "2"},
-        {"编辑框5", "3"},
-        {"编辑框6", "90"}},
-       "编辑框8",
-       [] { return hydraulicsRise(in(1.1f), in(0.85f), in(100), in(2), in(3), in(90)); },
-       true},
-      {"D'Aubuisson, worked example",
-       WindowKey::DaubuissonWindow,
-       daubuisson::onCalculateClicked,
-       {{"编辑框1", "0.05"}, {"编辑框2", "3"}, {"编辑框3", "2"}},
-       "编辑框8",
-       [] { return daubuissonRise(in(0.05f), in(3), in(2)); },
-       true},
-      {"Cao Ruizhang, worked example",
-       WindowKey::CaoRuizhangWindow,
-       cao_ruizhang::onCalculateClicked,
-       {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框5", "2"}, {"编辑框9", "450"}},
-       "编辑框8",
-       [] { return caoRuizhangRise(in(1500), in(300), in(2), in(450)).deltaZ; },
-       true},
-      {"Li Fujun, worked example",
-       WindowKey::LiFujunWindow,
-       li_fujun::onCalculateClicked,
-       {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框9", "450"}},
-       "编辑框8",
-       [] { return liFujunRise(in(1500), in(300), in(450)).deltaZ; },
-       true},
+  std::vector<Example> all = workedExamples();
+  const std::vector<Example> loops = {
       // Hundreds of passes of the guess loop.
       {"hydraulics, adversarial (h = 44514272)",
        WindowKey::HydraulicsWindow,
@@ -126,6 +144,12 @@ std::vector<Example> examples() {
        },
        false},
   };
+  all.insert(all.end(), loops.begin(), loops.end());
+  return all;
+}
+
+QString qtText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Microseconds per call of `f`, averaged over a batch of about 2 ms.
@@ -159,7 +183,7 @@ void benchInMemory(int samples) {
     interleave(
         figure, [&] { example.click(windows); }, [&] { sink = example.formula(); }, samples);
     if (windows.readText(example.key, example.result).empty() || !windows.messages().empty()) {
-      std::fprintf(stderr, "click_bench: %s wrote no result\n", example.name);
+      std::fprintf(stderr, "click_bench: %s wrote no result\n", example.name.c_str());
       std::exit(1);
     }
   }
@@ -201,11 +225,11 @@ void benchQt(int samples) {
     TopLevelWindow* window = windows.window(example.key);
     for (const auto& [box, text] : example.inputs) windows.writeText(example.key, box, text);
     auto* button = window->findChild<QPushButton*>(QStringLiteral("按钮1"));
-    auto* result = window->findChild<QLineEdit*>(QString::fromUtf8(example.result));
+    auto* result = window->findChild<QLineEdit*>(qtText(example.result));
     if (button != nullptr) press(button);
     const QString written = result != nullptr ? result->text() : QString();
     if (button == nullptr || written.isEmpty()) {
-      std::fprintf(stderr, "click_bench: no result through Qt for %s\n", example.name);
+      std::fprintf(stderr, "click_bench: no result through Qt for %s\n", example.name.c_str());
       std::exit(1);
     }
 
@@ -215,11 +239,11 @@ void benchQt(int samples) {
     watch.expect(&form);
     watch.wait();
     auto* floorButton = form.findChild<QPushButton*>(QStringLiteral("按钮1"));
-    auto* floorResult = form.findChild<QLineEdit*>(QString::fromUtf8(example.result));
+    auto* floorResult = form.findChild<QLineEdit*>(qtText(example.result));
     std::vector<QLineEdit*> floorInputs;
     for (const auto& [box, text] : example.inputs) {
-      auto* edit = form.findChild<QLineEdit*>(QString::fromUtf8(box));
-      edit->setText(QString::fromUtf8(text));
+      auto* edit = form.findChild<QLineEdit*>(qtText(box));
+      edit->setText(qtText(text));
       floorInputs.push_back(edit);
     }
     QObject::connect(floorButton, &QPushButton::clicked, floorButton, [&] {

@@ -32,15 +32,63 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
   include(${CMAKE_CURRENT_LIST_DIR}/WineTesting.cmake)
 endif()
 
-# gtest_discover_tests with the project's defaults; under Wine every test
-# needs the prepared prefix (fixture wine_prefix).
-function(orvandel_discover_tests target)
+# orvandel_add_test_program(<target> [WIN32] SOURCES <file>... [LINK <library>...]
+#                           [STRICT_IEEE] [DISCOVER [<gtest_discover_tests option>...]])
+# Every program of the tests, GoogleTest or not, is made by this one call: the
+# project's warnings (errors in the test presets), the strict IEEE
+# arithmetic with STRICT_IEEE, and with DISCOVER its GoogleTest tests listed
+# when CTest starts (never while building: in the Windows tree listing runs
+# Wine), each test under Wine needing the prepared prefix (fixture
+# wine_prefix). The sanitizer flags reach it with the whole tree's.
+function(orvandel_add_test_program target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WIN32;STRICT_IEEE" "" "SOURCES;LINK;DISCOVER")
+  if(NOT arg_SOURCES)
+    message(FATAL_ERROR "orvandel_add_test_program(${target}): no SOURCES")
+  endif()
+  set(kind)
+  if(arg_WIN32)
+    set(kind WIN32)
+  endif()
+  add_executable(${target} ${kind} ${arg_SOURCES})
+  target_link_libraries(${target} PRIVATE ${arg_LINK})
+  orvandel_target_defaults(${target})
+  if(arg_STRICT_IEEE)
+    orvandel_strict_ieee(${target})
+  endif()
+  if(NOT "DISCOVER" IN_LIST ARGN)
+    return()
+  endif()
+  set(options ${arg_DISCOVER})
+  set(timeout 60)
   if(WIN32 AND CMAKE_CROSSCOMPILING)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST ${ARGN}
-                         PROPERTIES FIXTURES_REQUIRED wine_prefix)
-  elseif(CMAKE_CROSSCOMPILING)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST ${ARGN})
-  else()
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 ${ARGN})
+    set(timeout 120)
+    # One PROPERTIES list: the fixture joins the caller's properties.
+    list(FIND options PROPERTIES at)
+    if(at EQUAL -1)
+      list(APPEND options PROPERTIES FIXTURES_REQUIRED wine_prefix)
+    else()
+      math(EXPR at "${at} + 1")
+      list(INSERT options ${at} FIXTURES_REQUIRED wine_prefix)
+    endif()
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT ${timeout} DISCOVERY_MODE PRE_TEST ${options})
+endfunction()
+
+# orvandel_x_client_tests(<test>...): tests whose programs talk to an X
+# server. Under the sanitizers, libxkbcommon-x11 reads the server's keymap
+# names with a strndup longer than their buffer; that is the library's, not
+# the program's, and stays out of the reports.
+function(orvandel_x_client_tests)
+  if(ORVANDEL_SANITIZE)
+    set_tests_properties(${ARGN} PROPERTIES
+                         ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::intercept_strndup=0")
+  endif()
+endfunction()
+
+# orvandel_wine_tests(<test>...): tests that run a program under Wine, in
+# the build's prepared prefix.
+function(orvandel_wine_tests)
+  if(WIN32 AND CMAKE_CROSSCOMPILING)
+    set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED wine_prefix)
   endif()
 endfunction()

@@ -1,10 +1,19 @@
 # SPDX-License-Identifier: MIT
 # The D'Aubuisson calculation end to end, as a person does it.
+import os
 import sys
 
 import pyatspi
 
 from desktop import SCREEN_H, SCREEN_W, Desktop, click, find, outer_geometry, window_ids, xdotool
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from worked_examples import load  # noqa: E402
+
+# The worked example where the single narrowing shows: "0.157", not "0.158".
+EXAMPLE = next(e for e in load() if e.name == "daubuisson_single_narrowing")
+# Each box as a screen reader names it: after its caption.
+CAPTIONS = {"编辑框1": "1、η", "编辑框2": "2、Vm", "编辑框3": "3、V-", "编辑框8": "计算结果"}
 
 desktop = Desktop(sys.argv[1])
 desktop.wait_for("the main window", lambda: desktop.top_level("Orvandel"))
@@ -33,7 +42,8 @@ def box(prefix):
         and n.name.startswith(prefix)))
 
 
-for prefix, text in (("1、η", "0.07"), ("2、Vm", "2.5"), ("3、V-", "2")):
+for name, text in EXAMPLE.typed:
+    prefix = CAPTIONS[name]
     entry = box(prefix)
     click(entry)
     xdotool("key", "--clearmodifiers", "ctrl+a")
@@ -42,8 +52,9 @@ for prefix, text in (("1、η", "0.07"), ("2、Vm", "2.5"), ("3、V-", "2")):
 
 click(desktop.wait_for("the button", lambda: find(
     window, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "计算")))
-result = box("计算结果")
-desktop.wait_for("the result 0.157", lambda: result.queryText().getText(0, -1) == "0.157")
+result = box(CAPTIONS["编辑框8"])
+expected = EXAMPLE.shown["编辑框8"]
+desktop.wait_for(f"the result {expected}", lambda: result.queryText().getText(0, -1) == expected)
 
 # Esc closes the calculator, then the main window, which ends the program.
 desktop.key_until("Escape", "the calculator to close", lambda: not window_ids("道不松公式法"))

@@ -8,8 +8,11 @@ import sys
 
 import pyatspi
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "e2e"))
-from desktop import Desktop, click, find, window_ids, xdotool  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "support"))
+from desktop import Desktop, click, find, focused_in, key, window_ids, xdotool  # noqa: E402
+from worked_examples import first_example_of  # noqa: E402
 
 program, outdir = sys.argv[1], sys.argv[2]
 main_only = sys.argv[3:] == ["main-only"]
@@ -25,16 +28,22 @@ def capture(title, name):
                    check=True)
 
 
-def fill(window, texts):
-    for prefix, text in texts:
-        entry = desktop.wait_for(f"the box {prefix}", lambda: find(
-            window, lambda n: n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
-            and n.name.startswith(prefix)))
-        click(entry)
-        xdotool("key", "--clearmodifiers", "ctrl+a")
+def fill(window, example):
+    """Types the example's texts as a person does: into the box that has the
+    focus when the window opens, then into each next one after Tab (the
+    examples' typed boxes are the window's first tab stops), then clicks 计算."""
+    for number, (box, text) in enumerate(example.typed):
+        entry = desktop.wait_for(f"the focus on {box}", lambda: focused_in(window))
+        key("ctrl+a")
         xdotool("type", "--delay", "10", text)
-    click(desktop.wait_for("the button", lambda: find(
-        window, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "计算")))
+        desktop.wait_for(f"{text} in {box}", lambda: entry.queryText().getText(0, -1) == text)
+        if number + 1 < len(example.typed):
+            key("Tab")
+            desktop.wait_for(f"the focus to leave {box}",
+                             lambda: focused_in(window) not in (None, entry))
+    button = desktop.wait_for("the button", lambda: find(
+        window, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "计算"))
+    click(button)
 
 
 capture("Orvandel", "main-window")
@@ -44,26 +53,28 @@ if main_only:
     sys.exit(0)
 
 windows = [
-    ("实用水力学公式法", "水力学公式计算", "实用水力学公式法", "hydraulics-window",
-     [("3、B", "100"), ("4、V", "2"), ("5、h", "3"), ("6、∑b", "90")]),
-    ("道不松公式法", "道不松公式计算", "道不松公式法", "daubuisson-window",
-     [("2、Vm", "2.5"), ("3、V-", "2.0")]),
-    ("铁科院曹瑞章公式法", "曹瑞章公式计算", "曹瑞章公式法", "cao-ruizhang-window",
-     [("3、Qp", "1500"), ("4、Aj", "300"), ("5、D50", "2"), ("8、A0m", "450")]),
+    # menu title, command, window title, picture, the window key of a calculator
+    ("实用水力学公式法", "水力学公式计算", "实用水力学公式法", "hydraulics-window", "HydraulicsWindow"),
+    ("道不松公式法", "道不松公式计算", "道不松公式法", "daubuisson-window", "DaubuissonWindow"),
+    ("铁科院曹瑞章公式法", "曹瑞章公式计算", "曹瑞章公式法", "cao-ruizhang-window", "CaoRuizhangWindow"),
     ("新正交桥壅水公式法", "新正交桥壅水公式法计算", "新正交桥雍水计算公式（李付军公式）",
-     "li-fujun-window", [("3、Q", "1500"), ("4、Aj", "300"), ("5、A0m", "450")]),
+     "li-fujun-window", "LiFujunWindow"),
     ("公式介绍", "公式说明", "公式说明", "formula-notes-window", None),
     ("关于", "软件介绍", "关于", "about-window", None),
 ]
-for menu, command, title, name, inputs in windows:
+for menu, command, title, name, calculator in windows:
     desktop.choose(menu, command)
     window = desktop.wait_for(f"the window {title}", lambda: desktop.top_level(title))
-    if inputs:
-        fill(window, inputs)
+    if calculator:
+        example = first_example_of(calculator)
+        desktop.wait_keyboard_on(title)
+        fill(window, example)
         result = desktop.wait_for("the result", lambda: find(
             window, lambda n: n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
             and n.name.startswith("计算结果")))
-        desktop.wait_for("a result", lambda: result.queryText().getText(0, -1) != "")
+        expected = example.shown["编辑框8"]
+        desktop.wait_for(f"the result {expected}",
+                         lambda: result.queryText().getText(0, -1) == expected)
     capture(title, name)
     xdotool("key", "Escape")
     desktop.wait_for(f"{title} to close", lambda: not window_ids(title))

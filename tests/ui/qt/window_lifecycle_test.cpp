@@ -10,12 +10,23 @@
 namespace orvandel::testing {
 namespace {
 
+// Under AddressSanitizer each round costs several times as much, and the
+// thousand rounds were most of the sanitizer run of the Qt tests. A hundred
+// still leave behind whatever a closed window leaks, and the leak checker
+// reports it however few rounds ran; the thousand, which also catch what
+// only piles up, run in every other build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kRounds = 100;
+#else
+constexpr int kRounds = 1000;
+#endif
+
 class WindowLifecycleTest : public QtWindowTest {};
 
-TEST_F(WindowLifecycleTest, EveryWindowOpensAndClosesAThousandTimes) {
+TEST_F(WindowLifecycleTest, EveryWindowOpensAndClosesOverAndOver) {
   for (WindowKey key : kAllWindowKeys) {
     SCOPED_TRACE(std::string(windowKeyName(key)));
-    for (int k = 0; k < 1000; ++k) {
+    for (int k = 0; k < kRounds; ++k) {
       ASSERT_TRUE(ui().openWindow(key));
       TopLevelWindow* window = ui().window(key);
       ASSERT_NE(window, nullptr);

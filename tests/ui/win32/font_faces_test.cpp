@@ -28,8 +28,16 @@ TEST(LogicalFont, SimplifiedChineseByCharacterHeightScaledByDpi) {
   const LogicalFontCase cases[] = {
       {"12 px at 96 DPI", {FontFace::SimplifiedChinese, 12}, 96, -12, GB2312_CHARSET},
       {"12 px at 144 DPI", {FontFace::SimplifiedChinese, 12}, 144, -18, GB2312_CHARSET},
-      {"9 px at 120 DPI rounds 11.25 down", {FontFace::SimplifiedChinese, 9}, 120, -11, GB2312_CHARSET},
-      {"10 px at 120 DPI rounds 12.5 up", {FontFace::SimplifiedChinese, 10}, 120, -13, GB2312_CHARSET},
+      {"9 px at 120 DPI rounds 11.25 down",
+       {FontFace::SimplifiedChinese, 9},
+       120,
+       -11,
+       GB2312_CHARSET},
+      {"10 px at 120 DPI rounds 12.5 up",
+       {FontFace::SimplifiedChinese, 10},
+       120,
+       -13,
+       GB2312_CHARSET},
       {"the default size", {FontFace::SimplifiedChinese, 0}, 144, 0, GB2312_CHARSET},
   };
   for (const LogicalFontCase& c : cases) {

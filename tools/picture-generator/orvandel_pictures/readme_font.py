@@ -91,8 +91,12 @@ def draw_readme_font():
         # The program's fallback faces show these.
         print("not in Zhi Mang Xing:", " ".join(f"U+{ord(c):04X}" for c in sorted(missing)))
     merged = merge.Merger(options=merge.Options(drop_tables=["vmtx", "vhea"])).merge(shares)
+    # The merger stamps the time of the run: the first share's dates keep
+    # the file the same from run to run.
     merged.recalcTimestamp = False
-    merged["head"].modified = TTFont(shares[0])["head"].modified
+    first = TTFont(shares[0])["head"]
+    merged["head"].created = first.created
+    merged["head"].modified = first.modified
     FONT_DIR.mkdir(parents=True, exist_ok=True)
     merged.save(str(FONT_FILE), reorderTables=True)
     shutil.copyfile(SLICES_DIR / "LICENSE", LICENCE_FILE)
