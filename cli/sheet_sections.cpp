@@ -169,20 +169,6 @@ std::string row(std::initializer_list<std::string> cells, std::string_view tag =
 
 }  // namespace
 
-std::string htmlEscaped(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 std::string fixedThreeDecimals(double value) {
   double rounded = roundToDecimals(value, 3);
   if (rounded == 0) rounded = 0;  // no "-0.000"

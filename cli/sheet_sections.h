@@ -8,13 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "cli/markup_escape.h"
 #include "cli/report_fields.h"
 #include "cli/row_plan.h"
 #include "cli/sweep_chart.h"
 
 namespace orvandel::cli {
-
-std::string htmlEscaped(std::string_view text);
 
 // A result with three decimals, rounded half away from zero; the texts of
 // the values that are no finite numbers, and the exponent form, as the

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cli/markup_escape.h"
 #include "core/format_number.h"
 
 namespace orvandel::cli {
@@ -16,20 +17,6 @@ constexpr double kPlotWidth = kWidth - kLeft - kRight, kPlotHeight = kHeight - k
 
 // Pixel coordinates to two decimals.
 std::string px(double v) { return formatDouble(roundToDecimals(v, 2)); }
-
-std::string escaped(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 // A tick's text: the step's decimals and no noise from the multiplication.
 std::string tickText(double value, double step) {
@@ -125,10 +112,10 @@ std::string svgChart(const ChartSpec& spec) {
          "\" height=\"" + px(kPlotHeight) +
          "\" fill=\"none\" stroke=\"#000\" stroke-width=\"1\"/>\n";
   out += "<text class=\"xtitle\" x=\"" + px(kLeft + kPlotWidth / 2) + "\" y=\"" +
-         px(kTop + kPlotHeight + 36) + "\" text-anchor=\"middle\">" + escaped(spec.xTitle) +
+         px(kTop + kPlotHeight + 36) + "\" text-anchor=\"middle\">" + htmlEscaped(spec.xTitle) +
          "</text>\n";
   out += "<text class=\"ytitle\" x=\"0\" y=\"0\" text-anchor=\"middle\" transform=\"translate(" +
-         px(16) + " " + px(kTop + kPlotHeight / 2) + ") rotate(-90)\">" + escaped(spec.yTitle) +
+         px(16) + " " + px(kTop + kPlotHeight / 2) + ") rotate(-90)\">" + htmlEscaped(spec.yTitle) +
          "</text>\n";
   if (spec.markX) {
     const double mx = X(*spec.markX);
@@ -136,14 +123,14 @@ std::string svgChart(const ChartSpec& spec) {
            "\" y2=\"" + px(kTop + kPlotHeight) +
            "\" stroke=\"#000\" stroke-width=\"1\" stroke-dasharray=\"2 3\"/>\n";
     out += "<text class=\"mark-label\" x=\"" + px(mx + 4) + "\" y=\"" + px(kTop + 12) + "\">" +
-           escaped(spec.markLabel) + "</text>\n";
+           htmlEscaped(spec.markLabel) + "</text>\n";
   }
   // The lines, each broken where a value is not finite.
   for (const ChartSeries& s : spec.series) {
     std::string points;
     const auto flush = [&] {
       if (points.empty()) return;
-      out += "<polyline class=\"series\" data-series=\"" + escaped(s.name) + "\" points=\"" +
+      out += "<polyline class=\"series\" data-series=\"" + htmlEscaped(s.name) + "\" points=\"" +
              points + "\" fill=\"none\" stroke=\"" + s.colour + "\" stroke-width=\"1.8\"" +
              (s.dashed ? " stroke-dasharray=\"6 4\"" : "") + "/>\n";
       points.clear();
@@ -167,7 +154,7 @@ std::string svgChart(const ChartSpec& spec) {
            "\" y2=\"" + px(ly - 4) + "\" stroke=\"" + s.colour + "\" stroke-width=\"1.8\"" +
            (s.dashed ? " stroke-dasharray=\"6 4\"" : "") + "/>\n";
     out += "<text class=\"legend\" x=\"" + px(lx + 34) + "\" y=\"" + px(ly) + "\">" +
-           escaped(s.name) + "</text>\n";
+           htmlEscaped(s.name) + "</text>\n";
   }
   out += "</svg>\n";
   return out;
