@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "cli/file_start.h"
-#include "core/text_encoding.h"
+#include "cli/encoding/text_encoding.h"
 
 namespace orvandel::cli {
 
