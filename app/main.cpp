@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/floating_point_environment.h"
+#include "core/environment/floating_point_environment.h"
 #include "app/lost_display.h"
 #include "app/platform_choice.h"
 #include "core/version.h"

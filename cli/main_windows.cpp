@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/floating_point_environment.h"
+#include "core/environment/floating_point_environment.h"
 #include "cli/command_line.h"
 
 namespace {
