@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/windows/e2e/driving.h"
+#include "tests/support/worked_examples.h"
 #include "tests/windows/e2e/screenshots.h"
 #include "ui/model/tab_order.h"
 #include "ui/model/window_definition.h"
@@ -18,50 +19,22 @@ namespace {
 
 using win32::wideText;
 
-struct Example {
+using examples::BoxText;
+using examples::WorkedExample;
+
+// The calculators and their places in the main window's menu; each is
+// worked through with its first worked example.
+struct Calculator {
   const char* name;
   WindowKey key;
   int menuTitle;
-  std::vector<std::pair<const char*, const char*>> inputs;
-  std::vector<std::pair<const char*, const char*>> outputs;
 };
 
-const Example kExamples[] = {
-    {"practical hydraulics",
-     WindowKey::HydraulicsWindow,
-     0,
-     {{"编辑框1", "1.1"},
-      {"编辑框2", "0.85"},
-      {"编辑框3", "100"},
-      {"编辑框4", "2"},
-      {"编辑框5", "3"},
-      {"编辑框6", "90"}},
-     {{"编辑框8", "0.16"}, {"编辑框7", "9.81"}}},
-    {"D'Aubuisson",
-     WindowKey::DaubuissonWindow,
-     1,
-     {{"编辑框1", "0.05"}, {"编辑框2", "2.5"}, {"编辑框3", "2.0"}},
-     {{"编辑框8", "0.113"}}},
-    {"Cao Ruizhang",
-     WindowKey::CaoRuizhangWindow,
-     2,
-     {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框5", "2"}, {"编辑框9", "450"}},
-     {{"编辑框1", "2.828"},
-      {"编辑框2", "0.922"},
-      {"编辑框6", "4.612"},
-      {"编辑框7", "3.075"},
-      {"编辑框8", "1.704"},
-      {"编辑框9", "450"}}},
-    {"Li Fujun",
-     WindowKey::LiFujunWindow,
-     3,
-     {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框9", "450"}},
-     {{"编辑框1", "1.5"},
-      {"编辑框2", "0.9"},
-      {"编辑框6", "5"},
-      {"编辑框7", "3.333"},
-      {"编辑框8", "1.494"},
-      {"编辑框9", "450"}}},
+const Calculator kCalculators[] = {
+    {"practical hydraulics", WindowKey::HydraulicsWindow, 0},
+    {"D'Aubuisson", WindowKey::DaubuissonWindow, 1},
+    {"Cao Ruizhang", WindowKey::CaoRuizhangWindow, 2},
+    {"Li Fujun", WindowKey::LiFujunWindow, 3},
 };
 
 // Every control's text, read again from the window.
@@ -102,8 +75,8 @@ void checkTabOrder(HWND window, const WindowDefinition& definition) {
 // Types the example into the box that has the focus, without a click: the
 // first box has it at opening, Tab moves to the next and selects its text,
 // Space on 按钮1 calculates.
-void typeByKeys(HWND window, const WindowDefinition& definition, const Example& example) {
-  const std::string key(windowKeyName(example.key));
+void typeByKeys(HWND window, const WindowDefinition& definition, const WorkedExample& example) {
+  const std::string key(windowKeyName(example.window));
   for (const ControlDefinition* stop : tabOrder(definition)) {
     HWND control = boxOf(window, definition, stop->name);
     check(waitFor([&] { return focusOf(window) == control; }),
@@ -112,11 +85,12 @@ void typeByKeys(HWND window, const WindowDefinition& definition, const Example& 
       press(VK_SPACE);
       return;
     }
-    for (const auto& [box, text] : example.inputs) {
-      if (stop->name != box) continue;
+    for (const BoxText& typed : example.typed) {
+      if (stop->name != typed.box) continue;
+      const std::string text(typed.text);
       typeText(text);
-      check(waitFor([&, text = std::string(text)] { return textOf(control) == text; }),
-            key + " typed " + box + " = \"" + textOf(control) + "\"");
+      check(waitFor([&] { return textOf(control) == text; }),
+            key + " typed " + std::string(typed.box) + " = \"" + textOf(control) + "\"");
     }
     press(VK_TAB);
   }
@@ -137,29 +111,33 @@ void clickDisabledMain(HWND main) {
   clickAt(spot.left + 40, (spot.top + spot.bottom) / 2);
 }
 
-void runExample(HWND main, const Example& example) {
-  const WindowDefinition& definition = windowDefinition(example.key);
-  HWND window = openFromMenu(main, example.menuTitle, definition);
-  check(window != nullptr, std::string(example.name) + " opened from the menu");
+void runExample(HWND main, const Calculator& calculator) {
+  const WorkedExample* found = examples::firstExampleOf(calculator.key);
+  check(found != nullptr, std::string(calculator.name) + " has a worked example");
+  if (!found) return;
+  const WorkedExample& example = *found;
+  const std::string name(calculator.name);
+  const WindowDefinition& definition = windowDefinition(calculator.key);
+  HWND window = openFromMenu(main, calculator.menuTitle, definition);
+  check(window != nullptr, name + " opened from the menu");
   if (!window) return;
-  const std::string key(windowKeyName(example.key));
+  const std::string key(windowKeyName(calculator.key));
   check(!IsWindowEnabled(main), "main window disabled as soon as " + key + " is visible");
   checkPlacement(window, definition);
-  check(GetWindow(window, GW_OWNER) == main,
-        std::string(example.name) + " owned by the main window");
+  check(GetWindow(window, GW_OWNER) == main, name + " owned by the main window");
   screenshot(window, key);
-  for (const auto& [box, text] : example.inputs) {
-    std::printf("info %s %s is named \"%s\"\n", key.c_str(), box,
-                accessibleName(boxOf(window, definition, box)).c_str());
+  for (const BoxText& typed : example.typed) {
+    std::printf("info %s %s is named \"%s\"\n", key.c_str(), std::string(typed.box).c_str(),
+                accessibleName(boxOf(window, definition, typed.box)).c_str());
   }
 
   typeByKeys(window, definition, example);
   HWND result = boxOf(window, definition, "编辑框8");
   waitFor([&] { return !textOf(result).empty(); });
-  for (const auto& [box, text] : example.outputs) {
-    const std::string shown = textOf(boxOf(window, definition, box));
-    check(shown == text, std::string(example.name) + " " + box + " = \"" + shown +
-                             "\", expected \"" + text + "\"");
+  for (const BoxText& expected : example.shown) {
+    const std::string shown = textOf(boxOf(window, definition, expected.box));
+    check(shown == expected.text, name + " " + std::string(expected.box) + " = \"" + shown +
+                                      "\", expected \"" + std::string(expected.text) + "\"");
   }
   screenshot(window, key + "-result");
 
@@ -174,13 +152,14 @@ void runExample(HWND main, const Example& example) {
   checkTabOrder(window, definition);
 
   // An emptied input box: the one warning, owned by the window, with 确定.
-  check(replaceText(window, boxOf(window, definition, example.inputs.front().first), ""),
-        std::string(example.name) + " emptied " + example.inputs.front().first);
+  const std::string_view firstBox = example.typed.front().box;
+  check(replaceText(window, boxOf(window, definition, firstBox), ""),
+        name + " emptied " + std::string(firstBox));
   HWND button = boxOf(window, definition, "按钮1");
   click(button);
   HWND box = nullptr;
   waitFor([&] { return (box = FindWindowW(L"#32770", L"警告！！！")) != nullptr; });
-  check(box != nullptr, std::string(example.name) + " warns of the empty box");
+  check(box != nullptr, name + " warns of the empty box");
   if (box) {
     const std::vector<std::string> before = allTexts(window, definition);
     check(GetWindow(box, GW_OWNER) == window, "the warning is owned by " + key);
@@ -188,7 +167,7 @@ void runExample(HWND main, const Example& example) {
           "the warning's button reads 确定, not \"" + textOf(GetDlgItem(box, IDOK)) + "\"");
     check(textOf(GetDlgItem(box, 0xFFFF)) == "参数不能为空，请将参数输入完整再点击计算",
           "the warning's text");
-    if (example.key == WindowKey::HydraulicsWindow) screenshot(box, "message-box");
+    if (calculator.key == WindowKey::HydraulicsWindow) screenshot(box, "message-box");
     HWND otherAgain = otherProgramsWindow();
     clickDisabledMain(main);
     check(waitFor([&] { return GetForegroundWindow() == box; }),
@@ -219,7 +198,7 @@ void runExample(HWND main, const Example& example) {
   }
 
   SetForegroundWindow(window);
-  click(boxOf(window, definition, example.inputs.back().first));
+  click(boxOf(window, definition, example.typed.back().box));
   press(VK_ESCAPE);
   check(waitFor([&] { return !IsWindow(window); }), "Esc in an edit box closes " + key);
   check(waitFor([&] { return IsWindowEnabled(main) != FALSE; }), "main window enabled again");
@@ -269,7 +248,7 @@ std::vector<DWORD> topLinePixels(HWND box, int characterHeight) {
 }  // namespace
 
 void runWorkedExamples(HWND main) {
-  for (const Example& example : kExamples) runExample(main, example);
+  for (const Calculator& calculator : kCalculators) runExample(main, calculator);
 }
 
 void openAndClose(HWND main, WindowKey key, int menuTitle) {
