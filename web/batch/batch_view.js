@@ -63,8 +63,8 @@ function mountBatchView(root, environment) {
   const progress = batchElement('progress', { max: '100', value: '0' });
   const status = batchElement('span', { class: 'orv-batch-status', role: 'status', 'aria-live': 'polite' });
   const messages = batchElement('pre', { class: 'orv-batch-messages', 'aria-label': '程序的提示' });
-  const resultLink = batchElement('a', { name: 'result', text: '下载结果 CSV' });
-  const sheetLink = batchElement('a', { name: 'sheet', text: '下载计算书' });
+  const resultLink = batchElement('a', { class: 'orv-batch-result', text: '下载结果 CSV' });
+  const sheetLink = batchElement('a', { class: 'orv-batch-sheet', text: '下载计算书' });
 
   const field = (text, control) => batchElement('label', { class: 'orv-batch-field' }, [
     batchElement('span', { text }), control]);
