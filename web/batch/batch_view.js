@@ -43,9 +43,12 @@ function mountBatchView(root, environment) {
   const runner = createBatchRunner(environment);
   const picker = batchElement('input', { type: 'file', accept: '.csv,.txt,text/csv', name: 'file' });
   const fileName = batchElement('span', { class: 'orv-batch-file-name', text: '未选择文件' });
+  // The file input itself is hidden from sight, not from keys or readers:
+  // its label is the button and the place to drop a file.
   const drop = batchElement('label', { class: 'orv-batch-drop' }, [
     picker,
-    batchElement('span', { text: '选择 CSV 文件，或把文件拖到这里' }),
+    batchElement('span', { class: 'orv-batch-choose', text: '选择文件…' }),
+    batchElement('span', { text: '或把 CSV 文件拖到这里' }),
     fileName,
   ]);
   const method = batchElement('select', { name: 'method' },

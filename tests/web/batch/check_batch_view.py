@@ -6,7 +6,8 @@
 # files the program refuses); the view driven with real clicks gives the
 # same downloads; no request leaves the page; and a click is handled while
 # a long batch runs. Run under tests/support/session_guard.py.
-# Usage: check_batch_view.py PAGE NATIVE_ORVANDEL_CLI
+# Usage: check_batch_view.py PAGE NATIVE_ORVANDEL_CLI [SCREENSHOT_FOLDER]
+# With a folder, retakes its batch.png: the view after a finished batch.
 import os
 import subprocess
 import sys
@@ -17,6 +18,7 @@ from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.support.ui import Select  # noqa: E402
 
 PAGE, NATIVE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+SHOTS = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
 WORK = os.environ["E2E_WORK"]
 # Noon UTC, the same date in every nearby time zone: the sheets' date.
 ENVIRONMENT = {"SOURCE_DATE_EPOCH": "1766318400"}
@@ -184,6 +186,8 @@ def check_view_downloads(session):
     if session.wait_for_download("桥梁-计算书.html") != native["sheet"]:
         fail("the view: the downloaded calculation sheet differs from orvandel-cli's")
     print("the view: results and sheet downloaded", flush=True)
+    if SHOTS:
+        view(session).screenshot(os.path.join(SHOTS, "batch.png"))
 
 
 def check_dropped_file(session):
