@@ -8,10 +8,12 @@
 //   const result = await runner.run(file.name, await file.arrayBuffer(),
 //       {method: 'all', excel: false, adopt: 'root', vary: '', sheet: true},
 //       (done, total) => { ... });
-//   // result: {status, output, sheet, errors, sheetName}: status as
-//   // orvandel-cli ends (0, 1 or 2), the texts as Uint8Array (sheet null
-//   // when none was written).
+//   // result: {status, output, sheet, errors, sheetName, timings}: status
+//   // as orvandel-cli ends (0, 1 or 2), the texts as Uint8Array (sheet
+//   // null when none was written), timings the worker's milliseconds of
+//   // writing the input, running the program and reading the output.
 //   runner.cancel();  // ends the run at once; the runner starts afresh
+//   runner.close();   // ends the worker
 function createBatchRunner(environment) {
   let worker = null;
   let current = null;
@@ -27,6 +29,8 @@ function createBatchRunner(environment) {
         if (message.type === 'ready') {
           URL.revokeObjectURL(url);
           resolve();
+        } else if (message.type === 'failed' && message.id === undefined) {
+          reject(new Error(message.reason));  // the wasm did not start
         } else if (current && message.id === current.id) {
           receive(message);
         }
@@ -51,8 +55,8 @@ function createBatchRunner(environment) {
     if (message.type === 'progress') {
       if (current.onProgress) current.onProgress(message.done, message.total);
     } else if (message.type === 'finished') {
-      const { status, output, sheet, errors, sheetName } = message;
-      finish(current.resolve, { status, output, sheet, errors, sheetName });
+      const { status, output, sheet, errors, sheetName, timings } = message;
+      finish(current.resolve, { status, output, sheet, errors, sheetName, timings });
     } else if (message.type === 'failed') {
       // The program broke down (out of memory, say): its state is lost.
       const error = new Error(message.reason);
@@ -90,6 +94,12 @@ function createBatchRunner(environment) {
   };
 
   runner.running = () => current !== null;
+  // Ends the worker for good, a run with it.
+  runner.close = function () {
+    if (current) current.reject(new Error('closed'));
+    current = null;
+    worker.terminate();
+  };
   start();
   return runner;
 }

@@ -10,8 +10,9 @@
 //   options: {method, excel, adopt, vary, sheet}, as the command line takes
 //   them; environment: variables for the program (SOURCE_DATE_EPOCH, TZ).
 // Worker to page: {type: 'ready'}; {type: 'progress', id, done, total};
-//   {type: 'finished', id, status, output, sheet, errors, sheetName}, the
-//   three texts as bytes (the sheet null when none was written);
+//   {type: 'finished', id, status, output, sheet, errors, sheetName,
+//   timings}, the three texts as bytes (the sheet null when none was
+//   written), timings the milliseconds of its steps;
 //   {type: 'failed', id, reason} when the program itself broke down.
 (function () {
   'use strict';
@@ -101,6 +102,7 @@
       _free(k);
       _free(v);
     }
+    const started = performance.now();
     const bytes = new Uint8Array(message.bytes);
     FS.writeFile(inputPath, bytes);
     let last = 0;
@@ -111,13 +113,17 @@
       postMessage({ type: 'progress', id, done, total });
     });
     try {
+      const written = performance.now();
       const status = runCommandLine(batchArguments(name, sheetName, options));
+      const ran = performance.now();
       const output = bytesAt(_orvandel_standard_output(), _orvandel_standard_output_size());
       const errors = bytesAt(_orvandel_standard_error(), _orvandel_standard_error_size());
       const sheet = readIfThere(sheetPath);
       const transfer = [output.buffer, errors.buffer];
       if (sheet) transfer.push(sheet.buffer);
-      postMessage({ type: 'finished', id, status, output, sheet, errors, sheetName }, transfer);
+      // Where the worker's time went, in milliseconds, for the benchmark.
+      const timings = { write: written - started, run: ran - written, read: performance.now() - ran };
+      postMessage({ type: 'finished', id, status, output, sheet, errors, sheetName, timings }, transfer);
     } finally {
       removeIfThere(inputPath);
       removeIfThere(sheetPath);
