@@ -4,7 +4,8 @@
 // file never leaves the computer.
 //
 //   mountBatchView(element) fills the element with the view and returns
-//   {element, runner}. The view's root keeps its state in data-state:
+//   {element, runner}; mountBatchView(element, {SOURCE_DATE_EPOCH: …})
+//   gives the program those environment variables (a fixed sheet date). The view's root keeps its state in data-state:
 //   starting, idle, running, done, failed, cancelled.
 
 const BATCH_METHODS = [

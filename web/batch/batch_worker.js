@@ -135,7 +135,9 @@
     try {
       run(message);
     } catch (e) {
-      postMessage({ type: 'failed', id: message.id, reason: String(e && e.message ? e.message : e) });
+      const known = _orvandel_failure();
+      const reason = known ? UTF8ToString(known) : String(e && e.message ? e.message : e);
+      postMessage({ type: 'failed', id: message.id, reason });
     }
   }
 

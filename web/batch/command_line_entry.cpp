@@ -6,6 +6,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,14 @@ namespace {
 
 orvandel::cli::StringSink standardOutput;
 orvandel::cli::StringSink standardError;
+bool ranOutOfMemory = false;
+
+// An allocation that fails ends the run; the worker then reports the
+// program's own message (orvandel_failure), as the program writes it.
+void outOfMemory() {
+  ranOutOfMemory = true;
+  std::abort();
+}
 
 }  // namespace
 
@@ -25,6 +34,7 @@ extern "C" {
 // The status orvandel-cli would end with; the streams of earlier runs are
 // dropped first.
 EMSCRIPTEN_KEEPALIVE int orvandel_run_command_line(int count, const char* const* args) {
+  std::set_new_handler(outOfMemory);
   orvandel::prepareFloatingPointEnvironment();
   standardOutput.text.clear();
   standardError.text.clear();
@@ -41,6 +51,11 @@ EMSCRIPTEN_KEEPALIVE std::size_t orvandel_standard_output_size() {
 EMSCRIPTEN_KEEPALIVE const char* orvandel_standard_error() { return standardError.text.data(); }
 EMSCRIPTEN_KEEPALIVE std::size_t orvandel_standard_error_size() {
   return standardError.text.size();
+}
+
+// Why the last run broke down, when the program knows: its message, or null.
+EMSCRIPTEN_KEEPALIVE const char* orvandel_failure() {
+  return ranOutOfMemory ? orvandel::cli::kOutOfMemoryMessage.data() : nullptr;
 }
 
 // For a fixed report date (SOURCE_DATE_EPOCH) or time zone (TZ), as the
