@@ -8,6 +8,7 @@
 # a long batch runs. Run under tests/support/session_guard.py.
 # Usage: check_batch_view.py PAGE NATIVE_ORVANDEL_CLI [SCREENSHOT_FOLDER]
 # With a folder, retakes its batch.png: the view after a finished batch.
+import base64
 import os
 import subprocess
 import sys
@@ -81,7 +82,6 @@ window.testRunner.ready
 
 
 def run_in_worker(session, name, data, options):
-    import base64
     result = session.driver.execute_async_script(
         RUN_IN_WORKER, name, base64.b64encode(data).decode(), options)
     if "failure" in result:
@@ -129,6 +129,8 @@ CASES = [
     ("a header the method cannot use", "header.csv", b"x,y\n1,2\n", {"method": "li-fujun"}),
     ("an unknown method", "method.csv", HYDRAULICS.encode(), {"method": "bogus"}),
     ("a bad --vary", "badvary.csv", HYDRAULICS.encode(), {"method": "hydraulics", "vary": "Q=1:2"}),
+    ("bytes neither UTF-8 nor GBK", "undecodable.csv", b"bridge,eta,Vm,V\n\xff\xfe\x80,0.05,2.5,2.0\n",
+     {"method": "daubuisson"}),
     ("an empty file", "empty.csv", b"", {}),
     ("a picture", "picture.csv", b"\xff\xd8\xff\xe0\x00\x10JFIF\x00" + bytes(64), {}),
     ("a name that starts with a dash", "-dash.csv", HYDRAULICS.encode(), {"method": "hydraulics"}),
