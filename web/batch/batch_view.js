@@ -42,7 +42,8 @@ function batchStem(name) {
 function mountBatchView(root, environment) {
   addBatchViewStyle();
   const runner = createBatchRunner(environment);
-  const picker = batchElement('input', { type: 'file', accept: '.csv,.txt,text/csv', name: 'file' });
+  const picker = batchElement('input', {
+    type: 'file', accept: '.csv,.txt,text/csv', name: 'file', 'aria-label': '选择 CSV 文件' });
   const fileName = batchElement('span', { class: 'orv-batch-file-name', text: '未选择文件' });
   // The file input itself is hidden from sight, not from keys or readers:
   // its label is the button and the place to drop a file.
@@ -97,12 +98,19 @@ function mountBatchView(root, environment) {
   const links = [];
 
   function setState(state, text) {
+    // A button that is disabled while it has the focus drops it to the
+    // page: the focus comes back to what follows from the state.
+    const dropped = view.contains(document.activeElement) || document.activeElement === document.body;
     view.dataset.state = state;
     status.textContent = text;
     const running = state === 'running';
     runButton.disabled = running || state === 'starting' || !chosen;
     cancelButton.disabled = !running;
     for (const control of [picker, method, adopt, vary, excel, sheet]) control.disabled = running;
+    if (!dropped || document.activeElement !== document.body) return;
+    if (running) cancelButton.focus();
+    else if (state === 'done') resultLink.focus();
+    else if (!runButton.disabled) runButton.focus();
   }
 
   function clearDownloads() {

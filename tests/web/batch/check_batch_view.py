@@ -16,6 +16,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from chromium_session import ChromiumSession  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
 from selenium.webdriver.support.ui import Select  # noqa: E402
 
 PAGE, NATIVE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
@@ -206,10 +207,15 @@ def check_dropped_file(session):
     if not name.startswith("dropped.csv"):
         fail(f"a dropped file is not taken: the view shows {name!r}")
     Select(session.driver.find_element(By.NAME, "method")).select_by_value("daubuisson")
-    session.driver.find_element(By.NAME, "run").click()
+    # By keys this time: the start button takes the focus when it is
+    # disabled, the results' link takes it back once the batch is done.
+    session.driver.find_element(By.NAME, "run").send_keys(Keys.ENTER)
     session.wait_until(state_is(session, "done", "failed"), 60, "the dropped file's batch")
     if view(session).get_attribute("data-state") != "done":
         fail("the dropped file's batch did not end as done")
+    focused = session.driver.switch_to.active_element.get_attribute("class")
+    if focused != "orv-batch-result":
+        fail(f"after a batch started by keys the focus is on {focused!r}, not the results' link")
 
 
 def check_click_during_long_batch(session):
