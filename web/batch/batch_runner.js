@@ -12,6 +12,10 @@
 //   // as orvandel-cli ends (0, 1 or 2), the texts as Uint8Array (sheet
 //   // null when none was written), timings the worker's milliseconds of
 //   // writing the input, running the program and reading the output.
+//   // Any command line: the files given, those named in outputs back.
+//   const one = await runner.command(['sheet', 'li-fujun', '--Q', '1500',
+//       '--Aj', '300', '--A0m', '450', '-o', 'li.html'], {}, ['li.html']);
+//   // one: {status, output, errors, files: {'li.html': Uint8Array}}
 //   runner.cancel();  // ends the run at once; the runner starts afresh
 //   runner.close();   // ends the worker
 function createBatchRunner(environment) {
@@ -55,8 +59,10 @@ function createBatchRunner(environment) {
     if (message.type === 'progress') {
       if (current.onProgress) current.onProgress(message.done, message.total);
     } else if (message.type === 'finished') {
-      const { status, output, sheet, errors, sheetName, timings } = message;
-      finish(current.resolve, { status, output, sheet, errors, sheetName, timings });
+      const result = Object.assign({}, message);
+      delete result.type;
+      delete result.id;
+      finish(current.resolve, result);
     } else if (message.type === 'failed') {
       // The program broke down (out of memory, say): its state is lost.
       const error = new Error(message.reason);
@@ -72,15 +78,21 @@ function createBatchRunner(environment) {
     start();
   }
 
-  runner.run = function (name, bytes, options, onProgress) {
+  function post(message, transfer, onProgress) {
     if (current) return Promise.reject(new Error('a batch is running'));
     return new Promise((resolve, reject) => {
       current = { id: nextId++, resolve, reject, onProgress };
-      worker.postMessage(
-        { type: 'run', id: current.id, name, bytes, options, environment: environment || {} },
-        bytes instanceof ArrayBuffer ? [bytes] : []);
+      message.id = current.id;
+      message.environment = environment || {};
+      worker.postMessage(message, transfer);
     });
-  };
+  }
+
+  runner.run = (name, bytes, options, onProgress) =>
+    post({ type: 'run', name, bytes, options }, bytes instanceof ArrayBuffer ? [bytes] : [], onProgress);
+
+  runner.command = (args, files, outputs) =>
+    post({ type: 'command', arguments: args, files: files || {}, outputs: outputs || [] }, []);
 
   // True when a run was ended.
   runner.cancel = function () {

@@ -9,6 +9,9 @@
 // Page to worker: {type: 'run', id, name, bytes, options, environment}
 //   options: {method, excel, adopt, vary, sheet}, as the command line takes
 //   them; environment: variables for the program (SOURCE_DATE_EPOCH, TZ).
+//   Or any command line, `orvandel-cli sheet` say: {type: 'command', id,
+//   arguments, files: {name: bytes}, outputs: [name], environment}, answered
+//   by {type: 'finished', id, status, output, errors, files: {name: bytes}}.
 // Worker to page: {type: 'ready'}; {type: 'progress', id, done, total};
 //   {type: 'finished', id, status, output, sheet, errors, sheetName,
 //   timings}, the three texts as bytes (the sheet null when none was
@@ -77,11 +80,55 @@
     }
   }
 
+  // Whatever a run left in the folder (a chart it was asked for, say).
+  function emptyFolder() {
+    for (const name of FS.readdir(FOLDER)) {
+      if (name !== '.' && name !== '..') removeIfThere(FOLDER + '/' + name);
+    }
+  }
+
   function readIfThere(path) {
     try {
       return FS.readFile(path);
     } catch (e) {
       return null;
+    }
+  }
+
+  function setEnvironment(environment) {
+    for (const key of Object.keys(environment || {})) {
+      const k = cString(key);
+      const v = cString(String(environment[key]));
+      _orvandel_set_environment(k, v);
+      _free(k);
+      _free(v);
+    }
+  }
+
+  // Any command line, with input files and the output files to send back.
+  function runCommand(message) {
+    const id = message.id;
+    const files = message.files || {};
+    const wanted = message.outputs || [];
+    setEnvironment(message.environment);
+    const names = Object.keys(files);
+    for (const name of names) FS.writeFile(FOLDER + '/' + name, new Uint8Array(files[name]));
+    try {
+      const status = runCommandLine(message.arguments);
+      const output = bytesAt(_orvandel_standard_output(), _orvandel_standard_output_size());
+      const errors = bytesAt(_orvandel_standard_error(), _orvandel_standard_error_size());
+      const written = {};
+      const transfer = [output.buffer, errors.buffer];
+      for (const name of wanted) {
+        const bytes = readIfThere(FOLDER + '/' + name);
+        if (bytes) {
+          written[name] = bytes;
+          transfer.push(bytes.buffer);
+        }
+      }
+      postMessage({ type: 'finished', id, status, output, errors, files: written }, transfer);
+    } finally {
+      emptyFolder();
     }
   }
 
@@ -94,14 +141,7 @@
     const sheetName = stem + '-计算书.html';
     const inputPath = FOLDER + '/' + (name === '-' ? './-' : name);
     const sheetPath = FOLDER + '/' + sheetName;
-    const environment = message.environment || {};
-    for (const key of Object.keys(environment)) {
-      const k = cString(key);
-      const v = cString(String(environment[key]));
-      _orvandel_set_environment(k, v);
-      _free(k);
-      _free(v);
-    }
+    setEnvironment(message.environment);
     const started = performance.now();
     const bytes = new Uint8Array(message.bytes);
     FS.writeFile(inputPath, bytes);
@@ -125,15 +165,15 @@
       const timings = { write: written - started, run: ran - written, read: performance.now() - ran };
       postMessage({ type: 'finished', id, status, output, sheet, errors, sheetName, timings }, transfer);
     } finally {
-      removeIfThere(inputPath);
-      removeIfThere(sheetPath);
+      emptyFolder();
     }
   }
 
   function receive(message) {
-    if (message.type !== 'run') return;
+    if (message.type !== 'run' && message.type !== 'command') return;
     try {
-      run(message);
+      if (message.type === 'run') run(message);
+      else runCommand(message);
     } catch (e) {
       const known = _orvandel_failure();
       const reason = known ? UTF8ToString(known) : String(e && e.message ? e.message : e);

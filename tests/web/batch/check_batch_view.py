@@ -3,7 +3,8 @@
 # orvandel-cli: the worker's output, standard error, status and calculation
 # sheet are the native program's bytes for the same file and options (GBK,
 # UTF-8 with and without a mark, every method, --excel, --adopt, --vary,
-# files the program refuses); the view driven with real clicks gives the
+# files the program refuses), and so are orvandel-cli sheet's through the
+# worker's command line; the view driven with real clicks gives the
 # same downloads; no request leaves the page; and a click is handled while
 # a long batch runs. Run under tests/support/session_guard.py.
 # Usage: check_batch_view.py PAGE NATIVE_ORVANDEL_CLI [SCREENSHOT_FOLDER]
@@ -91,6 +92,51 @@ def run_in_worker(session, name, data, options):
         if result[key] is not None:
             result[key] = base64.b64decode(result[key])
     return result
+
+
+COMMAND_IN_WORKER = """
+const [args, outputs, done] = arguments;
+const text = (b) => btoa(Array.from(b, (x) => String.fromCharCode(x)).join(''));
+window.testRunner.command(args, {}, outputs)
+  .then((r) => done({status: r.status, output: text(r.output), errors: text(r.errors),
+                     files: Object.fromEntries(Object.entries(r.files).map(([k, v]) => [k, text(v)]))}),
+        (e) => done({failure: String(e)}));
+"""
+
+PROJECT = ["--project", "沿江公路", "--bridge", "长江大桥", "--computed-by", "张三"]
+SHEET_COMMANDS = [
+    # (what, arguments, the files the command writes)
+    ("a sheet of one case", ["sheet", "hydraulics", "--Q", "1500", "--A0m", "750", "--B", "100",
+                             "--h", "3", "--sum-b", "90"] + PROJECT + ["-o", "one.html"], ["one.html"]),
+    ("a sheet of every method with a sweep and its chart",
+     ["sheet", "all", "--Q", "1500", "--A0m", "450", "--Aj", "300", "--D50", "2.5",
+      "--vary", "Q=1000:2000:5", "--chart", "sweep.svg", "-o", "all.html"], ["all.html", "sweep.svg"]),
+    ("a sheet of an unknown method", ["sheet", "bogus", "-o", "none.html"], ["none.html"]),
+]
+
+
+def check_sheet_commands(session):
+    """orvandel-cli sheet through the worker's command line."""
+    for what, args, written in SHEET_COMMANDS:
+        worker = session.driver.execute_async_script(COMMAND_IN_WORKER, args, written)
+        folder = os.path.join(WORK, "native", str(len(os.listdir(os.path.join(WORK, "native")))))
+        os.makedirs(folder)
+        done = subprocess.run([NATIVE] + args, cwd=folder, capture_output=True,
+                              env={**os.environ, **ENVIRONMENT}, timeout=120)
+        native = {"status": done.returncode, "output": done.stdout, "errors": done.stderr,
+                  "sheet": None}
+        if "failure" not in worker:
+            for key in ("output", "errors"):
+                worker[key] = base64.b64decode(worker[key])
+            worker["sheet"] = None
+        compare(what, worker, native)
+        for name in written:
+            path = os.path.join(folder, name)
+            mine = open(path, "rb").read() if os.path.exists(path) else None
+            theirs = worker.get("files", {}).get(name)
+            if (base64.b64decode(theirs) if theirs is not None else None) != mine:
+                fail(f"{what}: {name} differs from the native program's")
+    print(f"sheet commands against native: {len(SHEET_COMMANDS)}", flush=True)
 
 
 def compare(what, worker, native):
@@ -266,6 +312,7 @@ def main():
         session.driver.execute_script(
             "window.testRunner = OrvandelBatch.createBatchRunner(arguments[0]);", ENVIRONMENT)
         check_worker_against_native(session)
+        check_sheet_commands(session)
         check_requests(session)
         session.driver.get("file://" + PAGE)
         session.driver.execute_script("""
