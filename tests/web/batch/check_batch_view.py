@@ -6,9 +6,12 @@
 # files the program refuses), and so are orvandel-cli sheet's through the
 # worker's command line; the view driven with real clicks gives the
 # same downloads; no request leaves the page; and a click is handled while
-# a long batch runs. Run under tests/support/session_guard.py.
-# Usage: check_batch_view.py PAGE NATIVE_ORVANDEL_CLI [SCREENSHOT_FOLDER]
-# With a folder, retakes its batch.png: the view after a finished batch.
+# a long batch runs; a worker that runs out of memory says so in the
+# program's words and the next batch runs. Run under
+# tests/support/session_guard.py.
+# Usage: check_batch_view.py PAGE NATIVE_ORVANDEL_CLI SMALL_MEMORY_PAGE [SCREENSHOT_FOLDER]
+# SMALL_MEMORY_PAGE: the same page, its worker limited to 32 MB. With a
+# folder, retakes its batch.png: the view after a finished batch.
 import base64
 import os
 import subprocess
@@ -21,7 +24,8 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 from selenium.webdriver.support.ui import Select  # noqa: E402
 
 PAGE, NATIVE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-SHOTS = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
+SMALL_MEMORY_PAGE = os.path.abspath(sys.argv[3])
+SHOTS = os.path.abspath(sys.argv[4]) if len(sys.argv) > 4 else None
 WORK = os.environ["E2E_WORK"]
 # Noon UTC, the same date in every nearby time zone: the sheets' date.
 ENVIRONMENT = {"SOURCE_DATE_EPOCH": "1766318400"}
@@ -264,13 +268,40 @@ def check_dropped_file(session):
         fail(f"after a batch started by keys the focus is on {focused!r}, not the results' link")
 
 
+def long_file():
+    """400 000 rows: seconds of work, 20 MB of output."""
+    path = os.path.join(WORK, "inputs", "long.csv")
+    if not os.path.exists(path):
+        write("long.csv", ("bridge,alpha,xi,B,V,h,sum-b\n" + "b,1.1,0.85,100,2.5,3,90\n" * 400000).encode())
+    return path
+
+
+def check_out_of_memory(session):
+    """A batch that needs more than the worker's memory ends with the
+    program's own message; the worker starts afresh for the next one."""
+    session.driver.get("file://" + SMALL_MEMORY_PAGE)
+    session.wait_until(state_is(session, "idle", "failed"), 60, "the small worker to start")
+    choose_file(session, long_file())
+    Select(session.driver.find_element(By.NAME, "method")).select_by_value("hydraulics")
+    set_ticked(session, "sheet", False)
+    session.driver.find_element(By.NAME, "run").click()
+    session.wait_until(state_is(session, "done", "failed"), 120, "the batch to run out of memory")
+    shown = session.driver.find_element(By.CSS_SELECTOR, ".orv-batch-messages").text
+    if view(session).get_attribute("data-state") != "failed" or shown != "orvandel-cli: 内存不足，无法继续":
+        fail(f"out of memory: the view is {view(session).get_attribute('data-state')!r} and shows {shown!r}")
+    choose_file(session, write("after.csv", b"bridge,eta,Vm,V\nb1,0.05,2.5,2.0\n"))
+    Select(session.driver.find_element(By.NAME, "method")).select_by_value("daubuisson")
+    session.driver.find_element(By.NAME, "run").click()
+    session.wait_until(state_is(session, "done", "failed"), 60, "a batch after running out of memory")
+    if view(session).get_attribute("data-state") != "done":
+        fail("after running out of memory the next batch did not end as done")
+    print("out of memory: reported, and the next batch runs", flush=True)
+
+
 def check_click_during_long_batch(session):
     """While a long batch runs in the worker the page handles a click at
     once: Cancel ends the run; the view then runs again."""
-    rows = 400000
-    path = write("long.csv", ("bridge,alpha,xi,B,V,h,sum-b\n" +
-                              "b,1.1,0.85,100,2.5,3,90\n" * rows).encode())
-    choose_file(session, path)
+    choose_file(session, long_file())
     Select(session.driver.find_element(By.NAME, "method")).select_by_value("hydraulics")
     set_ticked(session, "sheet", False)  # a sheet holds at most 1000 rows
     session.driver.find_element(By.NAME, "run").click()
@@ -327,6 +358,7 @@ def main():
         errors = [e for e in session.driver.get_log("browser") if e["level"] == "SEVERE"]
         if errors:
             fail(f"the console shows errors: {errors[:3]}")
+        check_out_of_memory(session)
 
 
 main()
