@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "cli/file_start.h"
 #include "cli/encoding/text_encoding.h"
+#include "cli/file_start.h"
 
 namespace orvandel::cli {
 
