@@ -5,6 +5,7 @@
 // the formula holds anyway, copied as it is.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,20 @@ class FormulaSteps {
  public:
   // More than the longest formula (Cao Ruizhang) stores.
   static constexpr std::size_t kCapacity = 32;
+
+  FormulaSteps() = default;
+  // A copy copies the steps stored, not the whole capacity: a batch copies
+  // the steps of every row.
+  FormulaSteps(const FormulaSteps& other) { *this = other; }
+  FormulaSteps& operator=(const FormulaSteps& other) {
+    if (this != &other) {
+      std::copy_n(other.steps_.begin(), other.count_, steps_.begin());
+      count_ = other.count_;
+      passStart_ = other.passStart_;
+      passes_ = other.passes_;
+    }
+    return *this;
+  }
 
   void clear() {
     count_ = 0;
