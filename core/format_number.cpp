@@ -89,7 +89,8 @@ void roundUp(char* digits, int n, int& exponent) {
 
 // Lays out d1 … dP with decimal exponent E in the fixed or exponent form,
 // into a buffer first: the text is made once, at its length, so that the
-// short texts of ordinary results take no allocation.
+// short texts of ordinary results take no allocation. The copies are loops
+// of their own: the ranges are a few bytes, shorter than a library call.
 std::string layout(bool negative, const char* digits, int P, int E) {
   int last = P;  // digits kept after trailing zeros are dropped
   while (last > 1 && digits[last - 1] == '0') --last;
@@ -105,7 +106,7 @@ std::string layout(bool negative, const char* digits, int P, int E) {
   char* out = buffer;
   const auto put = [&](char c) { *out++ = c; };
   const auto putRange = [&](const char* first, const char* end) {
-    out = std::copy(first, end, out);
+    while (first != end) *out++ = *first++;
   };
   if (negative) put('-');
   if (E < -4 || E >= P) {
@@ -268,16 +269,34 @@ constexpr auto kDigitPairs = [] {
   return pairs;
 }();
 
-// The n decimal digits of v < 10^n, leading zeros included.
-void writeDigits(std::uint64_t v, char* out, int n) {
+// The n ≤ 9 decimal digits of v < 10^n, leading zeros included, two at a
+// time in 32-bit arithmetic.
+void writeShortDigits(std::uint32_t v, char* out, int n) {
   while (n >= 2) {
-    const auto pair = static_cast<std::size_t>(v % 100) * 2;
+    const std::uint32_t pair = (v % 100) * 2;
     v /= 100;
     n -= 2;
     out[n] = kDigitPairs[pair];
     out[n + 1] = kDigitPairs[pair + 1];
   }
-  if (n == 1) out[0] = static_cast<char>('0' + v % 10);
+  if (n == 1) out[0] = static_cast<char>('0' + v);
+}
+
+// The n ≤ 18 decimal digits of v < 10^n, leading zeros included. The last
+// eight are often all zeros (a result of three decimals).
+void writeDigits(std::uint64_t v, char* out, int n) {
+  if (n <= 9) {
+    writeShortDigits(static_cast<std::uint32_t>(v), out, n);
+    return;
+  }
+  const auto low = static_cast<std::uint32_t>(v % 100'000'000);
+  const std::uint64_t high = v / 100'000'000;
+  writeDigits(high, out, n - 8);
+  if (low == 0) {
+    std::fill(out + n - 8, out + n, '0');
+  } else {
+    writeShortDigits(low, out + n - 8, 8);
+  }
 }
 
 // The 17 digits of a finite a > 0, rounded half up on the exact 18th, as

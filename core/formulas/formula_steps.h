@@ -88,7 +88,8 @@ class FormulaSteps {
     if (count_ < kCapacity) steps_[count_++] = {name.symbol, name.meaning, value, width};
   }
 
-  std::array<FormulaStep, kCapacity> steps_{};
+  // Only the first count_ are ever read: a copy need not fill the rest.
+  std::array<FormulaStep, kCapacity> steps_;
   std::size_t count_ = 0, passStart_ = 0;
   std::uint64_t passes_ = 0;
 };
