@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <type_traits>
 
 #include "core/portable/bit_cast.h"
@@ -93,6 +94,8 @@ void roundUp(char* digits, int n, int& exponent) {
 // of their own: the ranges are a few bytes, shorter than a library call.
 std::string layout(bool negative, const char* digits, int P, int E) {
   int last = P;  // digits kept after trailing zeros are dropped
+  // Eight at a time first: a result of three decimals ends in many.
+  while (last > 8 && std::memcmp(digits + last - 8, "00000000", 8) == 0) last -= 8;
   while (last > 1 && digits[last - 1] == '0') --last;
 
   // A sign, P digits, "0." and up to four zeros, or "e-ddd".
