@@ -163,7 +163,7 @@ TEST(ParseNumber, ShortcutReadsPlainTextsAsTheWholeWayDoes) {
   testing::RandomInputs random(20261221);
   const auto digits = [&](std::size_t most) {
     std::string out;
-    for (std::size_t n = random.below(most + 1); n > 0; --n)
+    for (auto n = static_cast<std::size_t>(random.below(most + 1)); n > 0; --n)
       out += static_cast<char>('0' + random.below(10));
     return out;
   };
@@ -199,11 +199,13 @@ TEST(ParseNumber, ShortcutReadsPlainTextsAsTheWholeWayDoes) {
     check(text);
   }
   for (int k = 0; k < 300000; ++k) {
-    std::string text = kAround[random.below(std::size(kAround))];
+    std::string text = kAround[static_cast<std::size_t>(random.below(std::size(kAround)))];
     text += digits(k % 3 == 0 ? 17 : 8);
     if (random.below(2) != 0) text += "." + digits(k % 5 == 0 ? 16 : 6);
-    if (random.below(3) == 0) text += kLetters[random.below(std::size(kLetters))] + digits(3);
-    if (random.below(4) == 0) text += kAround[random.below(std::size(kAround))];
+    if (random.below(3) == 0)
+      text += kLetters[static_cast<std::size_t>(random.below(std::size(kLetters)))] + digits(3);
+    if (random.below(4) == 0)
+      text += kAround[static_cast<std::size_t>(random.below(std::size(kAround)))];
     check(text);
     std::string pieces = random.numberLikeText(6);
     if (std::all_of(pieces.begin(), pieces.end(),
