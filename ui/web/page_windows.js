@@ -172,7 +172,7 @@ const OrvandelWindows = (() => {
     systemButton.addEventListener("click", () => openSystemMenu(win, systemButton));
     minimizeButton.addEventListener("click", () => setMinimized(win, !win.minimized));
     closeButton.addEventListener("click", () => report("request_close", win.key));
-    shield.addEventListener("pointerdown", (event) => {
+    shield.addEventListener("mousedown", (event) => {
       event.preventDefault();
       report("disabled_clicked", win.key);
     });
@@ -221,6 +221,7 @@ const OrvandelWindows = (() => {
       control = element(spec.multiLine ? "textarea" : "input", "control edit-box", win.client);
       if (!spec.multiLine) control.type = "text";
       control.value = spec.multiLine ? spec.text.replace(/\r\n/g, "\n") : spec.text;
+      if (spec.multiLine) control.setSelectionRange(0, 0);  // the caret at the start
       control.disabled = !spec.enabled;
       control.readOnly = spec.readOnly;
       control.spellcheck = false;
@@ -239,7 +240,11 @@ const OrvandelWindows = (() => {
       control.type = "button";
       control.textContent = spec.text;
       control.disabled = !spec.enabled;
-      control.addEventListener("click", () => post({ kind: 1, key, index: spec.index }));
+      // No click reaches a window behind a message box or a modal window,
+      // not even one that a script makes.
+      control.addEventListener("click", () => {
+        if (messages.size === 0 && !win.frame.inert) post({ kind: 1, key, index: spec.index });
+      });
     } else {
       control = element("div", "control picture-box", win.client);
       control.setAttribute("role", "img");
@@ -289,9 +294,10 @@ const OrvandelWindows = (() => {
   }
 
   function setMinimized(win, minimized) {
+    // A collapsed window holds no keyboard focus.
     if (minimized && win.frame.contains(document.activeElement)) {
       report("deactivated", win.key);
-      asProgram(() => win.frame.focus({ preventScroll: true }));
+      asProgram(() => document.activeElement.blur());
     }
     win.minimized = minimized;
     win.slot.classList.toggle("minimized", minimized);
@@ -380,7 +386,9 @@ const OrvandelWindows = (() => {
       command.setAttribute("role", "menuitem");
       entry.commands.push({ element: command, index });
       command.addEventListener("mousedown", (event) => event.preventDefault());
-      command.addEventListener("click", () => chooseCommand(win, index));
+      command.addEventListener("click", () => {
+        if (messages.size === 0 && !win.frame.inert) chooseCommand(win, index);
+      });
     }
   }
 
