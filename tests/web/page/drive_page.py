@@ -321,7 +321,7 @@ def read_me_box(s):
         " f.status === 'loaded')"))
     check(s.js("return getComputedStyle(arguments[0]).fontSize", box) == "16px",
           "ReadMe: not 16 px")
-    s.keys(Keys.CONTROL + Keys.END)
+    s.chord(Keys.CONTROL, Keys.END)
     s.keys(Keys.ENTER, "新的一行")
     check(box.get_property("value") == text + "\n新的一行",
           f"ReadMe: Enter and typing give {box.get_property('value')[-20:]!r}")
