@@ -75,6 +75,21 @@ const OrvandelWindows = (() => {
     return result;
   }
 
+  // Every picture becomes a blob: URL once; once the first window is up,
+  // each is loaded and decoded in an image kept for the page's life, so
+  // that a window opened later finds it in the browser's memory cache.
+  const keptImages = [];
+  function keepPicture(picture) {
+    const url = pictureUrl(picture);
+    // After the first frames: the main window's picture comes first.
+    requestIdleCallback(() => {
+      const image = new Image();
+      image.src = url;
+      image.decode().catch(() => {});
+      keptImages.push(image);
+    }, { timeout: 2000 });
+  }
+
   function pictureUrl(picture) {
     if (!pictureUrls.has(picture.address)) {
       const blob = new Blob([picture.bytes], { type: "image/jpeg" });
@@ -88,6 +103,7 @@ const OrvandelWindows = (() => {
   }
 
   function start(icon, runningHandFace) {
+    performance.mark("orvandel-program-started");  // for bench/page_budgets.py
     if (iconUrl) return;
     iconUrl = URL.createObjectURL(new Blob([icon], { type: "image/png" }));
     document.getElementById("page-icon").href = iconUrl;
@@ -628,7 +644,7 @@ const OrvandelWindows = (() => {
   }
 
   return {
-    start, viewportWidth, viewportHeight, createWindow, addMenuItem, addControl, showWindow,
+    start, keepPicture, viewportWidth, viewportHeight, createWindow, addMenuItem, addControl, showWindow,
     removeWindow, enableWindow, isMinimized, restoreWindow, raiseWindow, readBox, writeBox,
     focusControl, focusedControl, showMessage, messageShown, ended, nextEvent,
   };

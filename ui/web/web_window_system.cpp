@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "assets/picture_asset.h"
 #include "assets/program_icon_asset.h"
 #include "ui/binding/window_rules.h"
 
@@ -21,6 +22,9 @@ EM_JS(void, pageStart, (const unsigned char* icon, int iconLength, const unsigne
                         int faceLength), {
   OrvandelWindows.start(HEAPU8.slice(icon, icon + iconLength),
                         HEAPU8.slice(face, face + faceLength));
+});
+EM_JS(void, pageKeepPicture, (const unsigned char* picture, int length), {
+  OrvandelWindows.keepPicture({ address: picture, bytes: HEAPU8.subarray(picture, picture + length) });
 });
 EM_JS(int, pageWidth, (), { return OrvandelWindows.viewportWidth(); });
 EM_JS(int, pageHeight, (), { return OrvandelWindows.viewportHeight(); });
@@ -140,6 +144,9 @@ WebWindowSystem::WebWindowSystem(WindowLookup lookup) : BoundWindowSystem(std::m
   const auto icon = ProgramIcon.images[0].png;
   pageStart(icon.data(), static_cast<int>(icon.size()), embedded::zhi_mang_xing_readme_ttf,
             static_cast<int>(embedded::zhi_mang_xing_readme_ttf_size));
+  for (const PictureAsset* picture : allPictureAssets()) {
+    pageKeepPicture(picture->encoded.data(), static_cast<int>(picture->encoded.size()));
+  }
 }
 
 WebWindowSystem::~WebWindowSystem() {

@@ -378,6 +378,21 @@ def names_and_roles(s):
           f"Roles: the menu titles are {menu_items}")
 
 
+def labels_in_the_usual_scheme(s):
+    title = "曹瑞章公式法"
+    s.choose_by_mouse(title)
+    colours = lambda name: s.js(  # noqa: E731
+        "const c = getComputedStyle(arguments[0]); return [c.color, c.backgroundColor]",
+        s.control(title, name))
+    check(colours("标签2") == ["rgb(0, 0, 0)", "rgb(212, 208, 200)"],
+          f"LabelsInTheUsualScheme: a label is {colours('标签2')}")
+    check(colours("编辑框3") == ["rgb(0, 0, 0)", "rgb(255, 255, 255)"],
+          f"LabelsInTheUsualScheme: an input box is {colours('编辑框3')}")
+    check(colours("编辑框1")[1] == "rgb(192, 192, 192)",
+          f"LabelsInTheUsualScheme: a derived box is on {colours('编辑框1')[1]}")
+    close_with_esc(s, title)
+
+
 def exit_and_start_again(s):
     s.click_title_bar(MAIN)
     close_with_esc(s, MAIN)
@@ -396,7 +411,8 @@ def window_rules_group(s):
     for play in (focus_on_opening, tab_wraps_both_ways, esc_only_without_modifiers,
                  no_input_to_others_while_modal, minimized_modal_restored_by_click,
                  reopen_restores_the_initial_texts, placement, menu_by_keys, read_me_box,
-                 system_menu_and_moving, names_and_roles, exit_and_start_again):
+                 system_menu_and_moving, names_and_roles, labels_in_the_usual_scheme,
+                 exit_and_start_again):
         before = len(failures)
         try:
             play(s)
