@@ -364,6 +364,8 @@ def names_and_roles(s):
     boxes = [name for role, name in tree if role == "textbox"]
     check(len(boxes) == 9 and all(boxes), f"Names: the boxes are named {boxes}")
     check(("button", "计算") in tree, "Roles: no button 计算")
+    check(not any(role == "navigation" for role, _ in tree),
+          "Roles: the views' switch shows with one view")
     calculate(s, title, by_space=False)
     s.wait_for_message()
     tree = s.accessibility_tree()
