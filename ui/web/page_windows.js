@@ -608,6 +608,8 @@ const OrvandelWindows = (() => {
           (event.key === " " && document.activeElement !== ok)) {
         event.preventDefault();
         dismiss();
+      } else if (event.key === "Tab") {
+        event.preventDefault();  // "确定" is the box's one stop
       }
     });
     asProgram(() => {
