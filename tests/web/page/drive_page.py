@@ -452,6 +452,15 @@ def page_group(page, work):
     url = "file://" + os.path.abspath(page)
     with PageSession(url, work) as s:
         use_every_window(s)
+        # A view's worker starts from a blob: URL under the page's policy.
+        answer = s.driver.execute_async_script("""const done = arguments[arguments.length - 1];
+            const source = new Blob(["onmessage = (e) => postMessage(e.data * 2);"],
+                                    {type: "text/javascript"});
+            const worker = new Worker(URL.createObjectURL(source));
+            worker.onmessage = (e) => { worker.terminate(); done(e.data); };
+            worker.onerror = () => done("refused");
+            worker.postMessage(21);""")
+        check(answer == 42, f"Page: a worker from a blob: URL answers {answer!r}")
         asked = [u for u in s.requests() if not u.startswith(("data:", "blob:"))]
         check(asked == [url], f"Page from disk: requests {asked}")
         check(not s.console_errors(), f"Page: console errors {s.console_errors()}")
