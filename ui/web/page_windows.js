@@ -632,6 +632,8 @@ const OrvandelWindows = (() => {
   // --- The end of the program, and a new start. ---
 
   function ended(status) {
+    // After a fatal error the windows are still there; the program is not.
+    for (const key of [...windows.keys()]) removeWindow(key);
     const page = document.getElementById("ended");
     page.querySelector(".ended-text").textContent =
       status === 0 ? "Orvandel 已结束。" : "Orvandel 因运行时出错而结束。";

@@ -7,6 +7,8 @@ One group of checks a run:
                    page (focus, Tab, Esc, modality, minimize, reopen,
                    placement), the menu by keys, the read-me box, the
                    system menu, moving, the names and roles, the exit
+  fatal-error      the run-time error box and the end page (a page whose
+                   program reads a box of a window that is not open)
   page             one file, no request at all (from disk and from a static
                    server), the size
   screenshots DIR  every window, into DIR
@@ -434,6 +436,21 @@ def small_viewport_group(page_url, work):
         close_with_esc(s, "公式说明")
 
 
+# --- the run-time error box ---
+
+def fatal_error_group(s):
+    shown = s.wait_for_message()
+    check(shown == {"title": "错误", "text": "运行时出错!\n\n错误信息：指定窗口尚未载入\n",
+                    "buttons": ["关闭", "确定"]}, f"FatalError: the box shows {shown}")
+    check(s.js("return !!document.querySelector('dialog[open] .error-icon')"),
+          "FatalError: the box has no error icon")
+    s.keys(Keys.ENTER)
+    ended = s.wait_for("the end page", lambda: s.js(
+        "const e = document.getElementById('ended'); return !e.hidden && e.textContent"))
+    check("Orvandel 因运行时出错而结束。" in ended, f"FatalError: the end page says {ended!r}")
+    check(s.open_titles() == [], f"FatalError: windows left: {s.open_titles()}")
+
+
 # --- the page itself ---
 
 def use_every_window(s):
@@ -540,6 +557,7 @@ def main(page, group, *rest):
         small_viewport_group(url, os.path.join(work, "small"))
     else:
         plays = {"worked-examples": worked_examples_group, "message-boxes": message_boxes_group,
+                 "fatal-error": fatal_error_group,
                  "screenshots": lambda s: screenshots_group(s, os.path.abspath(rest[0]))}
         with PageSession(url, work) as s:
             plays[group](s)
