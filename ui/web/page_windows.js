@@ -80,6 +80,7 @@ const OrvandelWindows = (() => {
   // that a window opened later finds it in the browser's memory cache.
   const keptImages = [];
   function keepPicture(picture) {
+    if (pictureUrls.has(picture.address)) return;  // kept since an earlier start
     const url = pictureUrl(picture);
     // After the first frames: the main window's picture comes first.
     requestIdleCallback(() => {
