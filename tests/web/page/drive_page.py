@@ -434,6 +434,14 @@ def small_viewport_group(page_url, work):
         check((left, top) == ((1024 - 600) // 2, 0),
               f"Placement: the notes window in 1024 × 600 is at {left}, {top}, not under the top")
         close_with_esc(s, "公式说明")
+    # At 144 DPI the browser scales: the windows keep their size in CSS
+    # pixels and their place in the viewport, and nothing is capped.
+    with PageSession(page_url, os.path.join(work, "scaled"), 1280, 720, 1.5) as s:
+        width, height = s.js("return [innerWidth, innerHeight]")
+        check(s.js("return devicePixelRatio") == 1.5, "Scale: the page does not run at 1.5")
+        rect = s.outer_rect(MAIN)
+        check(rect == [(width - 582) // 2, (height - 460) // 2, 582, 460],
+              f"Scale: the main window at 1.5 is {rect} in {width} × {height}")
 
 
 # --- the run-time error box ---

@@ -33,14 +33,14 @@ KEY_OF_WINDOW = {"HydraulicsWindow": "实用水力学公式法", "DaubuissonWind
 
 
 class PageSession:
-    def __init__(self, page_url, work, width=1280, height=1024):
+    def __init__(self, page_url, work, width=1280, height=1024, scale=1):
         self.work = work
         os.makedirs(work, exist_ok=True)
         options = webdriver.ChromeOptions()
         for flag in ("--headless=new", "--disable-gpu", "--no-first-run",
                      "--no-default-browser-check", "--disable-extensions",
                      "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--hide-scrollbars", "--force-device-scale-factor=1",
+                     "--disable-sync", "--hide-scrollbars", f"--force-device-scale-factor={scale}",
                      f"--user-data-dir={os.path.join(work, 'profile')}"):
             options.add_argument(flag)
         if os.getuid() == 0:
