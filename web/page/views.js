@@ -2,7 +2,8 @@
 // The views of the page: the windows, and any other view that the page's
 // assembly adds (a <section class="view" id="view-NAME" hidden> and a button
 // with data-view="view-NAME" in the switch). The switch shows itself once
-// there is more than one view.
+// there is more than one view. A view hears "viewshown" each time it is
+// shown, so that it can start only when it is first wanted.
 "use strict";
 
 (() => {
@@ -14,6 +15,7 @@
     for (const button of buttons) {
       button.setAttribute("aria-pressed", String(button.dataset.view === id));
     }
+    document.getElementById(id).dispatchEvent(new CustomEvent("viewshown"));
   };
   for (const button of buttons) button.addEventListener("click", () => show(button.dataset.view));
   show("view-windows");

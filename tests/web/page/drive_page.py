@@ -261,7 +261,7 @@ def reopen_restores_the_initial_texts(s):
 
 
 def placement(s):
-    width, height = s.js("return [innerWidth, innerHeight]")
+    width, height = s.screen_size()
     for title, size in ((MAIN, (582, 460)), ("公式说明", (600, 800)), ("关于", (380, 250)),
                         ("道不松公式法", None)):
         if title != MAIN:
@@ -366,8 +366,7 @@ def names_and_roles(s):
     boxes = [name for role, name in tree if role == "textbox"]
     check(len(boxes) == 9 and all(boxes), f"Names: the boxes are named {boxes}")
     check(("button", "计算") in tree, "Roles: no button 计算")
-    check(not any(role == "navigation" for role, _ in tree),
-          "Roles: the views' switch shows with one view")
+    check(("navigation", "视图") in tree, "Roles: no switch of the views")
     calculate(s, title, by_space=False)
     s.wait_for_message()
     tree = s.accessibility_tree()
@@ -431,13 +430,13 @@ def small_viewport_group(page_url, work):
     with PageSession(page_url, work, 1024, 600) as s:
         s.choose_by_mouse("公式说明")
         left, top, w, h = s.outer_rect("公式说明")
-        check((left, top) == ((1024 - 600) // 2, 0),
+        check((left, top) == ((s.screen_size()[0] - 600) // 2, 0),
               f"Placement: the notes window in 1024 × 600 is at {left}, {top}, not under the top")
         close_with_esc(s, "公式说明")
     # At 144 DPI the browser scales: the windows keep their size in CSS
     # pixels and their place in the viewport, and nothing is capped.
     with PageSession(page_url, os.path.join(work, "scaled"), 1280, 720, 1.5) as s:
-        width, height = s.js("return [innerWidth, innerHeight]")
+        width, height = s.screen_size()
         check(s.js("return devicePixelRatio") == 1.5, "Scale: the page does not run at 1.5")
         rect = s.outer_rect(MAIN)
         check(rect == [(width - 582) // 2, (height - 460) // 2, 582, 460],
@@ -462,6 +461,24 @@ def fatal_error_group(s):
 # --- the page itself ---
 
 def use_every_window(s):
+    """Every window, a message box in each calculator, and a batch of two
+    bridges in the batch view."""
+    s.click(s.driver.find_element(By.CSS_SELECTOR, '#views [data-view="view-batch"]'))
+    state = lambda: s.js(  # noqa: E731
+        "const v = document.querySelector('#batch [data-state]'); return v && v.dataset.state")
+    s.wait_for("the batch view to start", lambda: state() == "idle")
+    bridges = os.path.join(s.work, "bridges.csv")
+    with open(bridges, "w", encoding="utf-8") as file:
+        file.write("bridge,method,Q,Aj,A0m\n甲桥,li-fujun,1500,300,450\n乙桥,li-fujun,850,180,260\n")
+    s.driver.find_element(By.CSS_SELECTOR, '#batch input[type="file"]').send_keys(bridges)
+    run = [b for b in s.driver.find_elements(By.CSS_SELECTOR, "#batch button")
+           if b.text == "开始计算"][0]
+    s.wait_for("the batch's button", run.is_enabled)
+    s.click(run)
+    s.wait_for("the batch to be done", lambda: state() == "done")
+    s.click(s.driver.find_element(By.CSS_SELECTOR, '#views [data-view="view-windows"]'))
+    s.wait_for_window(MAIN)
+    s.click_title_bar(MAIN)
     for title in MENU:
         s.choose_by_mouse(title)
         if title in CALCULATORS:

@@ -106,8 +106,16 @@ class PageSession:
         return self.js("return arguments[0].inert", self.window(title))
 
     def outer_rect(self, title):
+        """The window's outer rectangle on the page's screen, the desktop
+        under the views' switch."""
         return self.js("const r = arguments[0].parentElement.getBoundingClientRect();"
-                       "return [r.left, r.top, r.width, r.height]", self.window(title))
+                       "const d = document.getElementById('desktop').getBoundingClientRect();"
+                       "return [r.left - d.left, r.top - d.top, r.width, r.height]",
+                       self.window(title))
+
+    def screen_size(self):
+        return self.js("const d = document.getElementById('desktop');"
+                       "return [d.clientWidth, d.clientHeight]")
 
     def control(self, title, name):
         return self.window(title).find_element(By.CSS_SELECTOR, f'[data-name="{name}"]')
