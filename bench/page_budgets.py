@@ -3,9 +3,10 @@
 here, paired and interleaved:
 - from navigation to the first frame that shows the main window's picture,
   against a bare page with the same picture and the same six menu titles;
-- a calculator window's opening (from the menu command's click to the
-  first frame that shows the window with its picture), against a bare
-  page that puts a form with the same controls into the document on a click;
+- a calculator window's opening (from the menu command's click, once the
+  page has settled, to the first frame that shows the window with its
+  pictures), against a bare page that puts a form with the same controls
+  into the document on a click;
 - the page file's size.
 Prints one table, the median and range of each, the median of the paired
 ratios, and where the page's first-frame time goes.
@@ -41,7 +42,10 @@ PROBE = """
     frame();
   });
   frame();
-  window.openAndTime = (click, title) => new Promise((done) => {
+  // A person clicks once the page has settled: after its idle time.
+  const settled = () => new Promise((done) => requestIdleCallback(() =>
+    requestAnimationFrame(() => requestAnimationFrame(done))));
+  window.openAndTime = (click, title) => settled().then(() => new Promise((done) => {
     const start = performance.now();
     click();
     const look = () => requestAnimationFrame(() => {
@@ -53,7 +57,7 @@ PROBE = """
       look();
     });
     look();
-  });
+  }));
 })();
 """
 
