@@ -52,7 +52,7 @@ int usageError(Console& console, std::string_view text) {
 bool isInputOption(std::string_view command, std::string_view name) {
   for (const MethodDefinition& m : allMethods()) {
     if (command != "all" && command != "batch" && m.name != command) continue;
-    if (inputIndex(m, name) >= 0 || isDerivationSource(m.id, name)) return true;
+    if (inputIndex(m, name) >= 0 || isDerivationSource(m, name)) return true;
   }
   return false;
 }
