@@ -77,6 +77,10 @@ struct CalculatorRow {
   std::string_view menuCommand;  // under it: opens the window
   CalculatorBoxes boxes;
   WindowRoutine click;
+  // The message its plausibility check shows, and its title; empty for a
+  // calculator without one.
+  std::string_view refusal;
+  std::string_view refusalTitle;
 
   // The command line.
   std::string_view name;                    // "li-fujun"

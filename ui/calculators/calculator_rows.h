@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "ui/calculators/area_check.h"
 #include "ui/calculators/calculator_row.h"
 #include "ui/calculators/cao_ruizhang_command_line.h"
 #include "ui/calculators/daubuisson_command_line.h"
@@ -25,6 +26,8 @@ inline constexpr CalculatorRow kCalculatorRows[] = {
         .menuCommand = "水力学公式计算",
         .boxes = hydraulics::kBoxes,
         .click = hydraulics::onCalculateClicked,
+        .refusal = "",
+        .refusalTitle = "",
         .name = "hydraulics",
         .title = "实用水力学公式法",
         .inputs = hydraulics::kCommandLineInputs,
@@ -46,6 +49,8 @@ inline constexpr CalculatorRow kCalculatorRows[] = {
         .menuCommand = "道不松公式计算",
         .boxes = daubuisson::kBoxes,
         .click = daubuisson::onCalculateClicked,
+        .refusal = daubuisson::kVelocityError,
+        .refusalTitle = daubuisson::kVelocityErrorTitle,
         .name = "daubuisson",
         .title = "道不松公式法",
         .inputs = daubuisson::kCommandLineInputs,
@@ -67,6 +72,8 @@ inline constexpr CalculatorRow kCalculatorRows[] = {
         .menuCommand = "曹瑞章公式计算",
         .boxes = cao_ruizhang::kBoxes,
         .click = cao_ruizhang::onCalculateClicked,
+        .refusal = kAreaError,
+        .refusalTitle = kAreaErrorTitle,
         .name = "cao-ruizhang",
         .title = "曹瑞章公式法",
         .inputs = cao_ruizhang::kCommandLineInputs,
@@ -89,6 +96,8 @@ inline constexpr CalculatorRow kCalculatorRows[] = {
         .menuCommand = "新正交桥壅水公式法计算",
         .boxes = li_fujun::kBoxes,
         .click = li_fujun::onCalculateClicked,
+        .refusal = kAreaError,
+        .refusalTitle = kAreaErrorTitle,
         .name = "li-fujun",
         .title = "李付军公式法",
         .inputs = li_fujun::kCommandLineInputs,
