@@ -21,6 +21,10 @@ private_wine_prefix() {
         '"ButtonText"="255 255 255"' '"Window"="0 0 0"' '"WindowText"="255 255 255"' ''
     fi
   } | iconv -f UTF-8 -t UTF-16 >"$settings"
-  WINEPREFIX=$work/prefix env -u DISPLAY wine regedit /S "$settings" >/dev/null 2>&1
+  if ! WINEPREFIX=$work/prefix env -u DISPLAY wine regedit /S "$settings" >"$work/regedit.log" 2>&1; then
+    echo "FAIL regedit could not set the DPI and colours of the private prefix:" >&2
+    cat "$work/regedit.log" >&2
+    return 1
+  fi
   WINEPREFIX=$work/prefix wineserver -w
 }
