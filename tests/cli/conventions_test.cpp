@@ -206,5 +206,33 @@ TEST(Conventions, HelpNamesEachMethodsOwnOutputsAndTheNumberOfMethods) {
   }
 }
 
+// The desktop entry, the AppStream file and the program's manual page speak
+// of the calculators by their number; the AppStream file also names each.
+TEST(Conventions, PackagingTextsCountTheCalculators) {
+  static constexpr std::string_view kEnglish[] = {"one", "two",   "three", "four", "five",
+                                                  "six", "seven", "eight", "nine"};
+  const std::string count = "按" + calculatorCountWord() + "种公式";
+  EXPECT_NE(sourceFile("packaging/org.orvandel.Orvandel.desktop").find(count), std::string::npos);
+  const std::string metainfo = sourceFile("packaging/org.orvandel.Orvandel.metainfo.xml.in");
+  EXPECT_NE(metainfo.find(count), std::string::npos);
+  const std::string lead = "每种公式各有一个窗口：";
+  const std::size_t list = metainfo.find(lead);
+  ASSERT_NE(list, std::string::npos);
+  const std::string names =
+      metainfo.substr(list + lead.size(), metainfo.find("。", list) - list - lead.size());
+  std::size_t separators = 0;
+  for (const std::string_view separator : {"、", "和"}) {
+    for (std::size_t at = names.find(separator); at != std::string::npos;
+         at = names.find(separator, at + 1)) {
+      ++separators;
+    }
+  }
+  EXPECT_EQ(separators + 1, kCalculatorCount) << "the AppStream file names: " << names;
+  ASSERT_LE(kCalculatorCount, std::size(kEnglish));
+  EXPECT_NE(sourceFile("packaging/orvandel.1")
+                .find(std::string(kEnglish[kCalculatorCount - 1]) + " calculators"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace orvandel::cli
