@@ -65,6 +65,8 @@ class CaseWindowSystem final : public BoundWindowSystem {
 
  private:
   struct CaseWindow;
+  // The last open window, or null.
+  CaseWindow* caseWindow() const;
   std::optional<ShownMessage> message_;
   std::optional<std::string> fatal_;
   FormulaSteps steps_;

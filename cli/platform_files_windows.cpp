@@ -79,7 +79,7 @@ std::string keptName(const std::string& path, int attempt) {
 
 // The temporary file as the console's control handler sees it: Ctrl-C,
 // Ctrl-Break or a closed console window run the handler on a thread of its
-// own, which removes the file before the default handler ends the program.
+// own, which removes the file and ends the program.
 SRWLOCK gTemporaryLock = SRWLOCK_INIT;
 wchar_t gTemporary[32768];
 bool gHaveTemporary = false;
@@ -88,8 +88,12 @@ BOOL WINAPI removeTemporaryOnControl(DWORD) {
   AcquireSRWLockExclusive(&gTemporaryLock);
   // The file is open with FILE_SHARE_DELETE: it goes when the program ends.
   if (gHaveTemporary) DeleteFileW(gTemporary);
-  ReleaseSRWLockExclusive(&gTemporaryLock);
-  return FALSE;  // the default handler ends the program as before
+  // Ended here with the interrupt's status, as the default handler of
+  // Windows ends a program: under Wine that handler ended it with status 0,
+  // an interrupted batch looking like a finished one. The lock stays held,
+  // so that the main thread cannot commit the file in between.
+  TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+  return TRUE;
 }
 
 void watchTemporary(const std::wstring& path) {

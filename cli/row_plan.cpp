@@ -244,7 +244,9 @@ RowPlan::Fill RowPlan::fill(const Slot& slot, std::span<const std::string> field
 
 void RowPlan::runSlot(const Slot& slot, std::span<const std::string> fields, CaseWindowSystem& ui,
                       RowResult& result) const {
-  if (result.spare.empty()) {
+  if (mode_ == MethodMode::Fixed && result.runs.size() == 1) {
+    // The one run of the row before, reused where it stands.
+  } else if (result.spare.empty()) {
     result.runs.emplace_back();
   } else {
     result.runs.push_back(std::move(result.spare.back()));
@@ -298,8 +300,11 @@ void RowPlan::runSlot(const Slot& slot, std::span<const std::string> fields, Cas
 
 void RowPlan::run(std::span<const std::string> fields, CaseWindowSystem& ui,
                   RowResult& result) const {
-  for (MethodRun& done : result.runs) result.spare.push_back(std::move(done));
-  result.runs.clear();
+  // A fixed method runs once a row, and its run stays in place.
+  if (mode_ != MethodMode::Fixed || result.runs.size() > 1) {
+    for (MethodRun& done : result.runs) result.spare.push_back(std::move(done));
+    result.runs.clear();
+  }
   // The values point into the runs' own texts: no run may move.
   result.runs.reserve(allMethods().size());
   result.leftOut = leftOut_;

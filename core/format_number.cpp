@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 
 #include "core/portable/bit_cast.h"
 #include "core/portable/double_chars.h"
@@ -88,9 +90,12 @@ void roundUp(char* digits, int n, int& exponent) {
 
 // Lays out d1 … dP with decimal exponent E in the fixed or exponent form,
 // into a buffer first: the text is made once, at its length, so that the
-// short texts of ordinary results take no allocation.
+// short texts of ordinary results take no allocation. The copies are loops
+// of their own: the ranges are a few bytes, shorter than a library call.
 std::string layout(bool negative, const char* digits, int P, int E) {
   int last = P;  // digits kept after trailing zeros are dropped
+  // Eight at a time first: a result of three decimals ends in many.
+  while (last > 8 && std::memcmp(digits + last - 8, "00000000", 8) == 0) last -= 8;
   while (last > 1 && digits[last - 1] == '0') --last;
 
   // A sign, P digits, "0." and up to four zeros, or "e-ddd".
@@ -104,7 +109,7 @@ std::string layout(bool negative, const char* digits, int P, int E) {
   char* out = buffer;
   const auto put = [&](char c) { *out++ = c; };
   const auto putRange = [&](const char* first, const char* end) {
-    out = std::copy(first, end, out);
+    while (first != end) *out++ = *first++;
   };
   if (negative) put('-');
   if (E < -4 || E >= P) {
@@ -211,12 +216,12 @@ bool sixDigitsExactly(single x, char* digits, int& exponent) {
   return false;
 }
 
-// The first 18 digits of the exact expansion of a > 0, truncated, by exact
-// integer arithmetic where it fits: a = m·2^e with m < 2^53, and
-// a·10^s = m·10^s·2^e with s ≤ 22 and e ≤ 0 stays within 128 bits, so the
-// digits are a shift away. This covers every magnitude from 1e-5 to 2^53;
-// false elsewhere.
-bool eighteenDigitsExactly(double a, char* digits, int& exponent) {
+// The first 18 digits of the exact expansion of a > 0, truncated, as an
+// integer (10^17 <= q < 10^18), by exact integer arithmetic where it fits:
+// a = m·2^e with m < 2^53, and a·10^s = m·10^s·2^e with s ≤ 22 and e ≤ 0
+// stays within 128 bits, so the digits are a shift away. This covers every
+// magnitude from 1e-5 to 2^53; false elsewhere.
+bool eighteenDigitsExactly(double a, std::uint64_t& digits, int& exponent) {
   // The fields of a normal double, read directly: frexp and ldexp are calls.
   const std::uint64_t bits = bitCast<std::uint64_t>(a);
   const int biased = static_cast<int>(bits >> 52) & 0x7FF;
@@ -233,27 +238,94 @@ bool eighteenDigitsExactly(double a, char* digits, int& exponent) {
     if (s < 0 || s > 22 || -e >= 128) return false;
     const Wide num = static_cast<Wide>(m) * tenTo<Wide>(s);
     const auto q = static_cast<std::uint64_t>(num >> -e);
-    if (q >= 1'000'000'000'000'000'000ULL) {
+    if (q >= tenTo<std::uint64_t>(18)) {
       ++E;
       continue;
     }
-    if (q < 100'000'000'000'000'000ULL) {
+    if (q < tenTo<std::uint64_t>(17)) {
       --E;
       continue;
     }
-    // Two halves of nine digits, each in 32-bit arithmetic.
-    auto high = static_cast<std::uint32_t>(q / 1'000'000'000ULL);
-    auto low = static_cast<std::uint32_t>(q % 1'000'000'000ULL);
-    for (int k = 8; k >= 0; --k) {
-      digits[9 + k] = static_cast<char>('0' + low % 10);
-      low /= 10;
-      digits[k] = static_cast<char>('0' + high % 10);
-      high /= 10;
-    }
+    digits = q;
     exponent = E;
     return true;
   }
   return false;
+}
+
+// The same by digit generation, for every other magnitude.
+std::uint64_t eighteenDigitsGenerated(double a, int& exponent) {
+  char d18[18];
+  exponent = leadingDigits<18>(a, d18);
+  std::uint64_t q = 0;
+  for (const char d : d18) q = q * 10 + static_cast<std::uint64_t>(d - '0');
+  return q;
+}
+
+// The pairs "00" to "99", for writing two digits at a time.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int k = 0; k < 100; ++k) {
+    pairs[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+    pairs[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+  }
+  return pairs;
+}();
+
+// The n ≤ 9 decimal digits of v < 10^n, leading zeros included, two at a
+// time in 32-bit arithmetic.
+void writeShortDigits(std::uint32_t v, char* out, int n) {
+  while (n >= 2) {
+    const std::uint32_t pair = (v % 100) * 2;
+    v /= 100;
+    n -= 2;
+    out[n] = kDigitPairs[pair];
+    out[n + 1] = kDigitPairs[pair + 1];
+  }
+  if (n == 1) out[0] = static_cast<char>('0' + v);
+}
+
+// The n ≤ 18 decimal digits of v < 10^n, leading zeros included. The last
+// eight are often all zeros (a result of three decimals).
+void writeDigits(std::uint64_t v, char* out, int n) {
+  if (n <= 9) {
+    writeShortDigits(static_cast<std::uint32_t>(v), out, n);
+    return;
+  }
+  const auto low = static_cast<std::uint32_t>(v % 100'000'000);
+  const std::uint64_t high = v / 100'000'000;
+  writeDigits(high, out, n - 8);
+  if (low == 0) {
+    std::fill(out + n - 8, out + n, '0');
+  } else {
+    writeShortDigits(low, out + n - 8, 8);
+  }
+}
+
+// The 17 digits of a finite a > 0, rounded half up on the exact 18th, as
+// an integer below 10^17 with at least 10^16.
+std::uint64_t seventeenDigits(double a, int& exponent) {
+  std::uint64_t q = 0;
+  if (!eighteenDigitsExactly(a, q, exponent)) q = eighteenDigitsGenerated(a, exponent);
+  std::uint64_t d17 = q / 10;
+  if (q % 10 >= 5 && ++d17 == tenTo<std::uint64_t>(17)) {
+    d17 = tenTo<std::uint64_t>(16);
+    ++exponent;
+  }
+  return d17;
+}
+
+// The 17 digits rounded half up to P < 17 digits (a second rounding, on
+// the 17-digit string's digit P + 1), written out.
+template <typename Scale>
+void roundedDigits(std::uint64_t d17, int P, Scale scale, char* digits, int& exponent) {
+  std::uint64_t kept = d17 / scale;
+  const std::uint64_t next = d17 / (scale / 10) % 10;
+  if (next >= 5 && ++kept == tenTo<std::uint64_t>(P)) {
+    kept = tenTo<std::uint64_t>(P - 1);
+    ++exponent;
+  }
+  writeDigits(kept, digits, P);
 }
 
 const char* nonFiniteText(double value) {
@@ -268,28 +340,29 @@ std::string formatGeneral(double value, int P) {
   if (!std::isfinite(value)) return nonFiniteText(value);
   if (value == 0.0) return "0";
   P = std::max(P, 1);
-
-  // 17 digits, half up on the exact 18th.
-  char d18[18];
   int E = 0;
-  if (!eighteenDigitsExactly(std::fabs(value), d18, E))
-    E = leadingDigits<18>(std::fabs(value), d18);
-  char digits[17];
-  std::copy(d18, d18 + 17, digits);
-  if (d18[17] >= '5') roundUp(digits, 17, E);
-
-  // Then that string to P digits, half up on digit P + 1.
+  const std::uint64_t d17 = seventeenDigits(std::fabs(value), E);
+  if (P < 17) {
+    char digits[17];
+    // The scale of the texts of every result is a constant: no division.
+    if (P == 13) {
+      roundedDigits(d17, 13, std::integral_constant<std::uint64_t, 10'000>(), digits, E);
+    } else {
+      roundedDigits(d17, P, tenTo<std::uint64_t>(17 - P), digits, E);
+    }
+    return layout(std::signbit(value), digits, P, E);
+  }
+  // From 17 digits on, zeros after the 17th.
   std::string longShown;
   char shortShown[32];
   char* shown = shortShown;
   if (P > 30) {
-    longShown.assign(static_cast<std::size_t>(P) + 1, '0');
+    longShown.assign(static_cast<std::size_t>(P), '0');
     shown = longShown.data();
   } else {
     std::fill(shortShown, shortShown + sizeof shortShown, '0');
   }
-  std::copy(digits, digits + 17, shown);
-  if (P < 17 && shown[P] >= '5') roundUp(shown, P, E);
+  writeDigits(d17, shown, 17);
   return layout(std::signbit(value), shown, P, E);
 }
 

@@ -205,6 +205,68 @@ double correctlyRounded(const Mantissa& m, std::int64_t scale) {
   return value;
 }
 
+// The usual box text, a plain ASCII number of at most 15 digits, read
+// without the folding reader: the same value as the whole reading, or
+// nothing to leave it to that. Wherever the reading stops at a byte beyond
+// ASCII, it is left: a full-width digit, point, letter or sign, or the
+// ideographic space, may continue the number.
+std::optional<double> plainAsciiNumber(std::string_view text) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const auto beyondAscii = [&] { return p != end && static_cast<unsigned char>(*p) >= 0x80; };
+  while (p != end && isBlank(*p)) ++p;
+  if (beyondAscii()) return std::nullopt;
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  std::uint64_t leading = 0;
+  int kept = 0;
+  std::int64_t pointExponent = 0;
+  bool anyDigit = false;
+  // As Mantissa::take, without the digits beyond the fifteenth.
+  const auto take = [&](char c, bool beforePoint) {
+    anyDigit = true;
+    if (kept == 0 && c == '0') {
+      if (!beforePoint) --pointExponent;
+      return true;
+    }
+    if (beforePoint) ++pointExponent;
+    if (kept == 15) return false;
+    leading = leading * 10 + static_cast<std::uint64_t>(c - '0');
+    ++kept;
+    return true;
+  };
+  for (; p != end && isDigit(*p); ++p) {
+    if (!take(*p, true)) return std::nullopt;
+  }
+  if (p != end && *p == '.') {
+    for (++p; p != end && isDigit(*p); ++p) {
+      if (!take(*p, false)) return std::nullopt;
+    }
+  }
+  if (beyondAscii()) return std::nullopt;
+  if (!anyDigit) return 0.0;
+  std::int64_t exponent = 0;
+  if (p != end && (*p == 'e' || *p == 'E' || *p == 'd' || *p == 'D')) {
+    ++p;
+    bool negativeExponent = false;
+    if (p != end && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+    int count = 0;
+    for (; p != end && isDigit(*p); ++p) {
+      if (++count > 4) return std::nullopt;
+      exponent = exponent * 10 + (*p - '0');
+    }
+    if (beyondAscii()) return std::nullopt;
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (kept == 0) return signedZero(negative);
+  const std::int64_t power = pointExponent + exponent - kept;
+  if (power < -22 || power > 22) return std::nullopt;
+  const auto digits = static_cast<double>(leading);
+  const double value =
+      power >= 0 ? digits * kExactPowersOfTen[power] : digits / kExactPowersOfTen[-power];
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 std::string foldFullWidth(std::string_view text) {
@@ -225,6 +287,7 @@ std::string foldFullWidth(std::string_view text) {
 }
 
 double parseNumber(std::string_view text) {
+  if (const std::optional<double> plain = plainAsciiNumber(text)) return *plain;
   FoldedReader in(text);
   while (isBlank(in.peek())) in.next();
   const Mantissa mantissa = readMantissa(in);

@@ -36,15 +36,27 @@ Wide wideOf(std::uint64_t v) {
   return w;
 }
 
+// The limbs up to the highest one that is not zero.
+std::size_t usedLimbs(const Wide& w) {
+  std::size_t n = w.size();
+  while (n > 0 && w[n - 1] == 0) --n;
+  return n;
+}
+
+// Exact as long as the product fits, which it does here; only the limbs in
+// use are multiplied.
 Wide multiply(const Wide& a, const Wide& b) {
   Wide product{};
-  for (std::size_t i = 0; i < a.size(); ++i) {
+  const std::size_t aLimbs = usedLimbs(a), bLimbs = usedLimbs(b);
+  for (std::size_t i = 0; i < aLimbs; ++i) {
     std::uint64_t carry = 0;
-    for (std::size_t j = 0; i + j < product.size(); ++j) {
+    std::size_t j = 0;
+    for (; j < bLimbs && i + j < product.size(); ++j) {
       const std::uint64_t t = std::uint64_t{a[i]} * b[j] + product[i + j] + carry;
       product[i + j] = static_cast<std::uint32_t>(t);
       carry = t >> 32;
     }
+    if (i + j < product.size()) product[i + j] = static_cast<std::uint32_t>(carry);
   }
   return product;
 }

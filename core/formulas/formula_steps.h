@@ -5,6 +5,7 @@
 // the formula holds anyway, copied as it is.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,20 @@ class FormulaSteps {
  public:
   // More than the longest formula (Cao Ruizhang) stores.
   static constexpr std::size_t kCapacity = 32;
+
+  FormulaSteps() = default;
+  // A copy copies the steps stored, not the whole capacity: a batch copies
+  // the steps of every row.
+  FormulaSteps(const FormulaSteps& other) { *this = other; }
+  FormulaSteps& operator=(const FormulaSteps& other) {
+    if (this != &other) {
+      std::copy_n(other.steps_.begin(), other.count_, steps_.begin());
+      count_ = other.count_;
+      passStart_ = other.passStart_;
+      passes_ = other.passes_;
+    }
+    return *this;
+  }
 
   void clear() {
     count_ = 0;
@@ -73,7 +88,8 @@ class FormulaSteps {
     if (count_ < kCapacity) steps_[count_++] = {name.symbol, name.meaning, value, width};
   }
 
-  std::array<FormulaStep, kCapacity> steps_{};
+  // Only the first count_ are ever read: a copy need not fill the rest.
+  std::array<FormulaStep, kCapacity> steps_;
   std::size_t count_ = 0, passStart_ = 0;
   std::uint64_t passes_ = 0;
 };

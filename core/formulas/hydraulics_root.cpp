@@ -3,6 +3,10 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "core/portable/bit_cast.h"
 
 #include "core/formulas/stored_single.h"
 
@@ -21,10 +25,25 @@ struct Equation {
   }
 };
 
+// The double next to x toward y: std::nextafter without the library call,
+// which the halving below asks for at each of its fifty or more steps.
+double nextToward(double x, double y) {
+  if (!std::isfinite(x) || std::isnan(y) || x == y) return std::nextafter(x, y);
+  if (x == 0) {
+    constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
+    return y > 0 ? kSmallest : -kSmallest;
+  }
+  // The magnitude grows by one unit when y lies beyond x, away from zero,
+  // and shrinks by one otherwise.
+  auto bits = bitCast<std::uint64_t>(x);
+  bits = (y > x) == (x > 0) ? bits + 1 : bits - 1;
+  return bitCast<double>(bits);
+}
+
 // f(lo) and f(hi) have opposite signs (neither is 0).
 double bisect(const Equation& f, double lo, double hi) {
   const bool loPositive = f(lo) > 0;
-  while (std::nextafter(lo, hi) != hi) {
+  while (nextToward(lo, hi) != hi) {
     const double mid = lo + (hi - lo) / 2;
     if (mid <= lo || mid >= hi) break;
     const double fm = f(mid);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -200,6 +203,108 @@ TEST(FormatNumber, EveryPathGivesTheDigitsOfTheExactExpansion) {
     }
     if (!std::isfinite(a) || a == 0) continue;
     ASSERT_EQ(significantDigits(formatGeneral(a, 17)), referenceDigits(a)) << a;
+  }
+}
+
+// formatGeneral(x, P) from the exact expansion by string steps alone: 17
+// digits half up on the exact 18th, those half up on digit P + 1, trailing
+// zeros dropped, the exponent form below 1e-4 and from 10^P on.
+std::string referenceGeneral(double x, int P) {
+  if (x == 0) return "0";
+  char exact[1100];
+  const auto end = scientificChars(exact, exact + sizeof exact, std::fabs(x), 800);
+  std::string digits;
+  const char* p = exact;
+  for (; p != end.ptr && *p != 'e'; ++p) {
+    if (*p != '.') digits += *p;
+  }
+  int E = std::stoi(std::string(p + 1, static_cast<const char*>(end.ptr)));
+  // Adds one at the last of the first n digits, with the carry.
+  const auto roundUp = [&](std::string& d, std::size_t n) {
+    std::size_t k = n;
+    while (k > 0 && d[k - 1] == '9') d[--k] = '0';
+    if (k == 0) {
+      d[0] = '1';
+      ++E;
+    } else {
+      ++d[k - 1];
+    }
+  };
+  std::string shown = digits.substr(0, 17);
+  if (digits[17] >= '5') roundUp(shown, 17);
+  shown.resize(static_cast<std::size_t>(std::max(P, 17)) + 1, '0');
+  if (P < 17 && shown[static_cast<std::size_t>(P)] >= '5')
+    roundUp(shown, static_cast<std::size_t>(P));
+  shown.resize(static_cast<std::size_t>(P));
+  while (shown.size() > 1 && shown.back() == '0') shown.pop_back();
+  std::string text = std::signbit(x) ? "-" : "";
+  if (E < -4 || E >= P) {
+    text += shown.substr(0, 1);
+    if (shown.size() > 1) text += "." + shown.substr(1);
+    std::string exponent = std::to_string(std::abs(E));
+    while (exponent.size() < 3) exponent = "0" + exponent;
+    text += std::string(E < 0 ? "e-" : "e+") + exponent;
+  } else if (E >= 0) {
+    shown.resize(std::max(shown.size(), static_cast<std::size_t>(E) + 1), '0');
+    text += shown.substr(0, static_cast<std::size_t>(E) + 1);
+    if (shown.size() > static_cast<std::size_t>(E) + 1)
+      text += "." + shown.substr(static_cast<std::size_t>(E) + 1);
+  } else {
+    text += "0." + std::string(static_cast<std::size_t>(-E - 1), '0') + shown;
+  }
+  return text;
+}
+
+// Every precision over the random stream and the edges of the integer
+// paths: halfway cases at both roundings, carries through nines (9.995,
+// 0.9999999999999996), powers of ten and their neighbours, the ends of the
+// exact range (1e-5, 2^53), subnormals, the largest and smallest doubles,
+// both signs.
+TEST(FormatNumber, EveryPrecisionRoundsTheExactDigitsTwice) {
+  std::vector<double> values = {9.995,
+                                0.9995,
+                                99.995,
+                                9.9999999999999,
+                                0.9999999999999996,
+                                0.5,
+                                1.5,
+                                2.5,
+                                0.125,
+                                1e-5,
+                                9.99999e-6,
+                                1e-4,
+                                0x1p53,
+                                0x1p53 + 2,
+                                0x1p53 - 1,
+                                123456789012.5,
+                                1234567890123.5,
+                                0.0012345,
+                                4.35,
+                                std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::min(),
+                                std::numeric_limits<double>::denorm_min(),
+                                2.2250738585072009e-308};
+  for (int n = -320; n <= 308; n += 7) {
+    const double p = std::pow(10.0, n);
+    values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, kInf), 9.995 * p});
+  }
+  testing::RandomInputs random(0xC0FFEE);
+  for (int k = 0; k < 10'000; ++k) {
+    switch (k % 4) {
+      case 0: values.push_back(random.anyDouble()); break;
+      case 1: values.push_back(std::exp(random.uniform(std::log(1e-9), std::log(1e20)))); break;
+      case 2: values.push_back(roundToDecimals(random.uniform(0, 5000), 3)); break;
+      // Halfway at the 13th digit of the 17-digit string.
+      default: values.push_back(static_cast<double>(random.below(1'000'000'000'000)) / 1e3 + 5e-4);
+    }
+  }
+  for (const double v : values) {
+    for (const double x : {v, -v}) {
+      if (!std::isfinite(x)) continue;
+      for (const int P : {1, 2, 3, 6, 10, 12, 13, 14, 16, 17, 18, 20, 31, 40}) {
+        ASSERT_EQ(formatGeneral(x, P), referenceGeneral(x, P)) << x << " P=" << P;
+      }
+    }
   }
 }
 

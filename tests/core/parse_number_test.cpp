@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cmath>
 #include <limits>
@@ -148,6 +149,68 @@ TEST(ParseNumber, ReadsBackEveryDoubleWrittenInFull) {
         std::string(full, scientificChars(full, full + sizeof full, x, 16).ptr)};
     for (const std::string& text : texts) {
       ASSERT_EQ(bitsOf(parseNumber(text)), bitsOf(x)) << text;
+    }
+  }
+}
+
+// Plain ASCII texts of few digits are read by a shortcut; a byte beyond
+// ASCII where the reading stops sends a text the whole way, and an invalid
+// byte after a text ends its number without changing it. So each text must
+// read as itself followed by 0x80, over short numbers of every shape (signs,
+// points, exponent letters, blanks, 15 and 16 digits, exact and inexact
+// powers of ten, zeros) and the number-like pieces.
+TEST(ParseNumber, ShortcutReadsPlainTextsAsTheWholeWayDoes) {
+  testing::RandomInputs random(20261221);
+  const auto digits = [&](std::size_t most) {
+    std::string out;
+    for (auto n = static_cast<std::size_t>(random.below(most + 1)); n > 0; --n)
+      out += static_cast<char>('0' + random.below(10));
+    return out;
+  };
+  static constexpr const char* kAround[] = {"", "", "", " ", "\t", "+", "-", " -"};
+  static constexpr const char* kLetters[] = {"e", "E", "d", "D", "e+", "e-", "E-", "x"};
+  const auto check = [](const std::string& text) {
+    ASSERT_EQ(bitsOf(parseNumber(text)), bitsOf(parseNumber(text + "\x80"))) << text;
+  };
+  for (const char* text : {"",
+                           ".",
+                           "-",
+                           "+.",
+                           "5.",
+                           ".5",
+                           "-0",
+                           "-0.0e5",
+                           "0e999",
+                           "1e22",
+                           "1e23",
+                           "123456789012345",
+                           "1234567890123456",
+                           "0.000000000000000000001",
+                           "9007199254740993",
+                           "1e-22",
+                           "1e-23",
+                           "4.35",
+                           "0.1e1",
+                           "1e",
+                           "1e+",
+                           "  7 ",
+                           "3d2",
+                           "12,5"}) {
+    check(text);
+  }
+  for (int k = 0; k < 300000; ++k) {
+    std::string text = kAround[static_cast<std::size_t>(random.below(std::size(kAround)))];
+    text += digits(k % 3 == 0 ? 17 : 8);
+    if (random.below(2) != 0) text += "." + digits(k % 5 == 0 ? 16 : 6);
+    if (random.below(3) == 0)
+      text += kLetters[static_cast<std::size_t>(random.below(std::size(kLetters)))] + digits(3);
+    if (random.below(4) == 0)
+      text += kAround[static_cast<std::size_t>(random.below(std::size(kAround)))];
+    check(text);
+    std::string pieces = random.numberLikeText(6);
+    if (std::all_of(pieces.begin(), pieces.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+      check(pieces);
     }
   }
 }

@@ -7,14 +7,14 @@
 
 namespace orvandel {
 
-std::optional<std::string> readRequiredBox(WindowOperations& ui, WindowKey window,
-                                           std::string_view box) {
-  std::string text = ui.readText(window, box);
+bool readRequiredBox(WindowOperations& ui, WindowKey window, std::string_view box,
+                     std::string& text) {
+  text = ui.readText(window, box);
   if (isEmptyText(text)) {
     ui.showMessage(kEmptyInputWarning, kEmptyInputWarningTitle, window);
-    return std::nullopt;
+    return false;
   }
-  return text;
+  return true;
 }
 
 single inputSingle(std::string_view text) { return toSingle(parseNumber(text)); }

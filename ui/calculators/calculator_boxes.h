@@ -32,21 +32,19 @@ inline constexpr std::string_view kEmptyInputWarningTitle = "警告！！！";
 // The tolerance of the plausibility tests: the double nearest 1e-7.
 inline constexpr double kPlausibilityMargin = 1e-7;
 
-// Reads one required box; when it is empty, shows the warning owned by the
-// window and gives nothing.
-std::optional<std::string> readRequiredBox(WindowOperations& ui, WindowKey window,
-                                           std::string_view box);
+// Reads one required box into `text`; when it is empty, shows the warning
+// owned by the window and gives false.
+bool readRequiredBox(WindowOperations& ui, WindowKey window, std::string_view box,
+                     std::string& text);
 
 // Reads the boxes in the given order; at the first empty one the warning is
 // shown (once) and nothing is returned.
 template <std::size_t N>
 std::optional<std::array<std::string, N>> readRequiredBoxes(
     WindowOperations& ui, WindowKey window, const std::array<std::string_view, N>& boxes) {
-  std::array<std::string, N> texts;
+  std::optional<std::array<std::string, N>> texts(std::in_place);
   for (std::size_t k = 0; k < N; ++k) {
-    std::optional<std::string> text = readRequiredBox(ui, window, boxes[k]);
-    if (!text) return std::nullopt;
-    texts[k] = std::move(*text);
+    if (!readRequiredBox(ui, window, boxes[k], (*texts)[k])) return std::nullopt;
   }
   return texts;
 }
