@@ -234,5 +234,23 @@ TEST(Conventions, PackagingTextsCountTheCalculators) {
             std::string::npos);
 }
 
+// The browser's batch view offers every method by its name and title, in
+// the rows' order, and all of them side by side.
+TEST(Conventions, BrowserBatchViewOffersTheMethodsOfTheRows) {
+  const std::string view = sourceFile("web/batch/batch_view.js");
+  ASSERT_FALSE(view.empty());
+  std::size_t after = 0;
+  for (const MethodDefinition& m : allMethods()) {
+    const std::string entry = "['" + std::string(m.name) + "', '" + std::string(m.title) + "'],";
+    const std::size_t at = view.find(entry);
+    EXPECT_NE(at, std::string::npos) << entry;
+    if (at == std::string::npos) continue;
+    EXPECT_GT(at, after) << m.name << " is out of the rows' order";
+    after = at;
+  }
+  EXPECT_NE(view.find("['all', '" + calculatorCountWord() + "种公式并列（all）'],"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace orvandel::cli
