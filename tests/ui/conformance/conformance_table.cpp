@@ -11,10 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include <span>
+
 #include "tests/ui/conformance/conformance_driver.h"
 #include "ui/binding/window_rules.h"
 #include "ui/model/tab_order.h"
 #include "ui/model/window_definition.h"
+#include "ui/shell/main_window.h"
 
 namespace orvandel::conformance {
 namespace {
@@ -67,18 +70,8 @@ const std::vector<Calculator>& calculators() {
 
 const Calculator& daubuisson() { return calculators()[1]; }
 
-struct Window {
-  WindowKey key;
-  std::string_view command;
-};
-const Window kMenuWindows[] = {
-    {WindowKey::HydraulicsWindow, "水力学公式计算"},
-    {WindowKey::DaubuissonWindow, "道不松公式计算"},
-    {WindowKey::CaoRuizhangWindow, "曹瑞章公式计算"},
-    {WindowKey::LiFujunWindow, "新正交桥壅水公式法计算"},
-    {WindowKey::FormulaNotesWindow, "公式说明"},
-    {WindowKey::AboutWindow, "软件介绍"},
-};
+// Every window the main menu opens, with the command that opens it.
+const std::span<const shell::MainMenuEntry> kMenuWindows = shell::mainMenuEntries();
 
 std::string firstStopOf(WindowKey key) {
   const ControlDefinition* first = firstFocus(windowDefinition(key));
@@ -117,7 +110,7 @@ void typeExampleByKeys(Driver& d, const Calculator& calculator) {
 }
 
 void focusOnOpening(Driver& d) {
-  for (const Window& window : kMenuWindows) {
+  for (const shell::MainMenuEntry& window : kMenuWindows) {
     d.chooseMenuCommand(window.command);
     ASSERT_TRUE(d.isOpen(window.key)) << windowKeyName(window.key);
     EXPECT_TRUE(d.isActive(window.key)) << windowKeyName(window.key);
@@ -195,7 +188,7 @@ void textsUnchangedByMessageBoxes(Driver& d) {
 }
 
 void noInputToOthersWhileModal(Driver& d) {
-  for (const Window& window : kMenuWindows) {
+  for (const shell::MainMenuEntry& window : kMenuWindows) {
     d.chooseMenuCommand(window.command);
     EXPECT_FALSE(d.isEnabled(WindowKey::MainWindow)) << windowKeyName(window.key);
     closeWithEsc(d, window.key);

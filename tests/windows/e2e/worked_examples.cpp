@@ -21,7 +21,6 @@ using win32::wideText;
 struct Example {
   const char* name;
   WindowKey key;
-  int menuTitle;
   std::vector<std::pair<const char*, const char*>> inputs;
   std::vector<std::pair<const char*, const char*>> outputs;
 };
@@ -29,7 +28,6 @@ struct Example {
 const Example kExamples[] = {
     {"practical hydraulics",
      WindowKey::HydraulicsWindow,
-     0,
      {{"编辑框1", "1.1"},
       {"编辑框2", "0.85"},
       {"编辑框3", "100"},
@@ -39,12 +37,10 @@ const Example kExamples[] = {
      {{"编辑框8", "0.16"}, {"编辑框7", "9.81"}}},
     {"D'Aubuisson",
      WindowKey::DaubuissonWindow,
-     1,
      {{"编辑框1", "0.05"}, {"编辑框2", "2.5"}, {"编辑框3", "2.0"}},
      {{"编辑框8", "0.113"}}},
     {"Cao Ruizhang",
      WindowKey::CaoRuizhangWindow,
-     2,
      {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框5", "2"}, {"编辑框9", "450"}},
      {{"编辑框1", "2.828"},
       {"编辑框2", "0.922"},
@@ -54,7 +50,6 @@ const Example kExamples[] = {
       {"编辑框9", "450"}}},
     {"Li Fujun",
      WindowKey::LiFujunWindow,
-     3,
      {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框9", "450"}},
      {{"编辑框1", "1.5"},
       {"编辑框2", "0.9"},
@@ -139,7 +134,7 @@ void clickDisabledMain(HWND main) {
 
 void runExample(HWND main, const Example& example) {
   const WindowDefinition& definition = windowDefinition(example.key);
-  HWND window = openFromMenu(main, example.menuTitle, definition);
+  HWND window = openFromMenu(main, example.key);
   check(window != nullptr, std::string(example.name) + " opened from the menu");
   if (!window) return;
   const std::string key(windowKeyName(example.key));
@@ -272,10 +267,10 @@ void runWorkedExamples(HWND main) {
   for (const Example& example : kExamples) runExample(main, example);
 }
 
-void openAndClose(HWND main, WindowKey key, int menuTitle) {
+void openAndClose(HWND main, WindowKey key) {
   const WindowDefinition& definition = windowDefinition(key);
   const std::string name(windowKeyName(key));
-  HWND window = openFromMenu(main, menuTitle, definition);
+  HWND window = openFromMenu(main, key);
   check(window != nullptr, name + " opened from the menu");
   if (!window) return;
   checkPlacement(window, definition);
@@ -294,7 +289,7 @@ void openAndClose(HWND main, WindowKey key, int menuTitle) {
 // running hand again. The top line's pixels tell which face shows.
 void checkReadMeFaceFollowsText(HWND main) {
   const WindowDefinition& definition = windowDefinition(WindowKey::AboutWindow);
-  HWND window = openFromMenu(main, 5, definition);
+  HWND window = openFromMenu(main, WindowKey::AboutWindow);
   check(window != nullptr, "AboutWindow opened for typing");
   if (!window) return;
   HWND box = boxOf(window, definition, "编辑框1");
