@@ -23,17 +23,13 @@
 #include "bench/paint_watch.h"
 #include "ui/qt/qt_window_system.h"
 #include "ui/qt/top_level_window.h"
+#include "ui/shell/main_window.h"
 #include "ui/shell/window_catalog.h"
 
 using namespace orvandel;
 using namespace orvandel::bench;
 
 namespace {
-
-constexpr WindowKey kMenuWindows[] = {
-    WindowKey::HydraulicsWindow, WindowKey::DaubuissonWindow,   WindowKey::CaoRuizhangWindow,
-    WindowKey::LiFujunWindow,    WindowKey::FormulaNotesWindow, WindowKey::AboutWindow,
-};
 
 // Qt's pixmap cache is bounded (10 MiB) and freed heap stays with the
 // process until trimmed: neither is growth, so both go before a reading.
@@ -73,7 +69,7 @@ void ourRound(QtWindowSystem& windows, PaintWatch& watch, const QWidget*& main) 
   windows.openWindow(WindowKey::MainWindow);
   main = windows.window(WindowKey::MainWindow);
   watch.wait();
-  for (WindowKey key : kMenuWindows) windows.openModal(key);
+  for (const shell::MainMenuEntry& entry : shell::mainMenuEntries()) windows.openModal(entry.key);
   windows.window(WindowKey::MainWindow)->close();
   main = nullptr;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -73,7 +73,7 @@ std::string givenTable(const RowPlan& plan, std::span<const std::string> fields,
   const auto header = plan.header();
   for (std::size_t k = 0; k < header.size(); ++k) {
     const bool isInput = std::any_of(allMethods().begin(), allMethods().end(), [&](const auto& m) {
-      return inputIndex(m, header[k]) >= 0 || isDerivationSource(m.id, header[k]);
+      return inputIndex(m, header[k]) >= 0 || isDerivationSource(m, header[k]);
     });
     if (!isInput || header[k] == swept) continue;
     html += "<tr><td>" + htmlEscaped(header[k]) + "</td><td>" +
@@ -149,10 +149,10 @@ std::string sweepSheet(const RowPlan& plan, std::span<const std::string> fields,
                        const SweepChart& chart, std::string_view date) {
   const RowReportFields report = RowReportFields::of(plan.header(), fields);
   const bool all = plan.mode() == MethodMode::All;
-  const std::vector<MethodId> methods = chart.methods();
+  const std::vector<const MethodDefinition*> methods = chart.methods();
   const std::string methodTitle =
       all ? std::string("各方法对比")
-          : std::string(methods.empty() ? std::string_view() : method(methods.front()).title);
+          : std::string(methods.empty() ? std::string_view() : methods.front()->title);
   const std::string title = methodTitle + "计算书（" + chart.variable() + " 变化）";
   std::string body = "<h1>" + htmlEscaped(title) + "</h1>\n";
   body += projectBlock(report, methodTitle, date);
@@ -162,8 +162,8 @@ std::string sweepSheet(const RowPlan& plan, std::span<const std::string> fields,
   body += "<h2>三、结论</h2>\n";
   const auto& rows = chart.rows();
   std::string conclusion;
-  for (const MethodId id : methods) {
-    const auto k = static_cast<std::size_t>(id);
+  for (const MethodDefinition* m : methods) {
+    const std::size_t k = methodIndex(*m);
     double lo = INFINITY, hi = -INFINITY;
     for (const SweepChart::Row& r : rows) {
       if (!r.computed[k]) continue;
@@ -172,7 +172,7 @@ std::string sweepSheet(const RowPlan& plan, std::span<const std::string> fields,
       lo = std::min(lo, v);
       hi = std::max(hi, v);
     }
-    conclusion += "<p class=\"conclusion\">结论：" + htmlEscaped(method(id).title) + "：";
+    conclusion += "<p class=\"conclusion\">结论：" + htmlEscaped(m->title) + "：";
     conclusion += lo <= hi ? "ΔZ 采用值在 " + fixedThreeDecimals(lo) + "～" +
                                  fixedThreeDecimals(hi) + " m 之间。"
                            : "没有有效结果。";
@@ -266,7 +266,7 @@ int runSheet(const SheetRequest& request, Console& console) {
     }
     const bool input = std::any_of(allMethods().begin(), allMethods().end(), [&](const auto& m) {
       return (all || &m == fixed) &&
-             (inputIndex(m, sweep->name) >= 0 || isDerivationSource(m.id, sweep->name));
+             (inputIndex(m, sweep->name) >= 0 || isDerivationSource(m, sweep->name));
     });
     if (!input) return usage("--vary 的输入不属于 " + request.method + "：" + sweep->name);
   }

@@ -30,9 +30,11 @@ std::string derivedNote(const MethodRun& run, std::size_t k) {
   if (k >= run.derivedBy.size() || run.derivedBy[k] == nullptr) return {};
   std::string note = "（推算：" + std::string(run.method->inputs[k].symbol) + " = " +
                      std::string(run.derivedBy[k]->formula);
-  if (run.method->id == MethodId::Hydraulics && run.derivedBy[k]->formula == "Q / A0m") {
-    note += "；B·h = " +
-            formatGeneral(parseNumber(inputText(run, 2)) * parseNumber(inputText(run, 4)), 10) +
+  if (const Derivation& d = *run.derivedBy[k]; !d.besideName.empty()) {
+    note += "；" + std::string(d.besideName) + " = " +
+            formatGeneral(parseNumber(inputText(run, d.besideFactors[0])) *
+                              parseNumber(inputText(run, d.besideFactors[1])),
+                          10) +
             " m²";
   }
   return note + "）";

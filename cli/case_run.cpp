@@ -3,14 +3,11 @@
 
 #include <array>
 
-#include "cli/converged_root.h"
 #include "cli/number_grammar.h"
 #include "core/format_number.h"
 #include "core/parse_number.h"
 
 namespace orvandel::cli {
-
-namespace {}  // namespace
 
 std::string resultText(double value) { return formatDouble(roundToDecimals(value, 3)); }
 
@@ -42,9 +39,9 @@ void runCase(const MethodDefinition& method,
       return;
     }
   }
-  ui.openCase(method.window);
+  ui.openCase(method.key);
   for (std::size_t k = 0; k < method.inputs.size(); ++k) {
-    if (values[k]) ui.writeText(method.window, method.inputs[k].box, *values[k]);
+    if (values[k]) ui.writeText(method.key, method.inputs[k].box, *values[k]);
   }
   method.click(ui);
   if (ui.message()) {
@@ -67,9 +64,8 @@ void runCase(const MethodDefinition& method,
   const std::uint64_t passes = outcome.steps.passes();
   const std::span<const FormulaStep> steps = outcome.steps.steps();
   outcome.deltaZ = steps.empty() ? single(0) : toSingle(steps.back().value);
-  if (method.id == MethodId::Hydraulics) {
-    outcome.root =
-        hydraulicsRoot(singles[0], singles[1], singles[2], singles[3], singles[4], singles[5]);
+  if (method.convergedRoot != nullptr) {
+    outcome.root = method.convergedRoot(std::span(singles.data(), method.inputs.size()));
     outcome.adoptedRoot = adopt == Adopt::Root && outcome.root.has_value();
   }
   // The strings keep their storage from row to row: clear() left them be.
@@ -88,9 +84,9 @@ void runCase(const MethodDefinition& method,
       outcome.outputs[k].assign(outcome.adoptedRoot ? "root" : "window");
     }
   }
-  rangeWarnings(method.id, std::span(parsed.data(), method.inputs.size()), outcome.deltaZ,
+  rangeWarnings(method, std::span(parsed.data(), method.inputs.size()), outcome.deltaZ,
                 outcome.checks);
-  if (method.id == MethodId::Hydraulics && adopt == Adopt::Root && !outcome.root) {
+  if (method.convergedRoot != nullptr && adopt == Adopt::Root && !outcome.root) {
     outcome.checks.push_back(&noRootWarning());
   }
 }

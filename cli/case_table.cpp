@@ -29,14 +29,14 @@ std::optional<CaseTable> makeCaseTable(const MethodDefinition* fixed, const Give
         continue;
       }
       if (initialText(*fixed, in)) continue;
-      const auto derivations = derivationsOf(fixed->id, in.option);
+      const auto derivations = derivationsOf(*fixed, in.option);
       const bool derivable =
           std::any_of(derivations.begin(), derivations.end(), [&](const auto& d) {
             return std::all_of(d.from.begin(), d.from.end(),
                                [&](std::string_view from) { return from.empty() || given(from); });
           });
       if (!derivable) {
-        error = std::string(fixed->name) + " 缺少选项 " + neededFor(fixed->id, in.option, "--");
+        error = std::string(fixed->name) + " 缺少选项 " + neededFor(*fixed, in.option, "--");
         return std::nullopt;
       }
     }

@@ -10,14 +10,6 @@ namespace orvandel::cli {
 
 namespace {
 
-constexpr Derivation kDerivations[] = {
-    {MethodId::Hydraulics, "V", {"Q", "A0m", ""}, "Q / A0m"},
-    {MethodId::Hydraulics, "V", {"Q", "B", "h"}, "Q / (B·h)"},
-    {MethodId::Daubuisson, "Vm", {"Q", "Aj", ""}, "Q / Aj"},
-    {MethodId::Daubuisson, "V", {"Q", "A0m", ""}, "Q / A0m"},
-    {MethodId::CaoRuizhang, "Qp", {"Q", "", ""}, "Q"},
-};
-
 std::size_t sourceCount(const Derivation& d) {
   std::size_t n = 0;
   while (n < d.from.size() && !d.from[n].empty()) ++n;
@@ -26,11 +18,8 @@ std::size_t sourceCount(const Derivation& d) {
 
 }  // namespace
 
-std::span<const Derivation> allDerivations() { return kDerivations; }
-
-bool isDerivationSource(MethodId method, std::string_view option) {
-  for (const Derivation& d : kDerivations) {
-    if (d.method != method) continue;
+bool isDerivationSource(const MethodDefinition& method, std::string_view option) {
+  for (const Derivation& d : method.derivations) {
     // The unused slots of `from` are empty names, which no column matches.
     for (std::string_view source : d.from) {
       if (!source.empty() && source == option) return true;
@@ -39,11 +28,11 @@ bool isDerivationSource(MethodId method, std::string_view option) {
   return false;
 }
 
-std::span<const Derivation> derivationsOf(MethodId method, std::string_view input) {
+std::span<const Derivation> derivationsOf(const MethodDefinition& method, std::string_view input) {
   const Derivation* first = nullptr;
   std::size_t count = 0;
-  for (const Derivation& d : kDerivations) {
-    if (d.method != method || d.input != input) continue;
+  for (const Derivation& d : method.derivations) {
+    if (d.input != input) continue;
     if (first == nullptr) first = &d;
     ++count;
   }
@@ -69,7 +58,8 @@ std::optional<std::string> derivedText(const Derivation& derivation,
   return text;
 }
 
-std::string neededFor(MethodId method, std::string_view input, std::string_view prefix) {
+std::string neededFor(const MethodDefinition& method, std::string_view input,
+                      std::string_view prefix) {
   std::string out = std::string(prefix) + std::string(input);
   const auto derivations = derivationsOf(method, input);
   for (std::size_t k = 0; k < derivations.size(); ++k) {

@@ -4,7 +4,6 @@
 // input always wins over a derived one.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,22 +13,15 @@
 
 namespace orvandel::cli {
 
-struct Derivation {
-  MethodId method;
-  std::string_view input;                // the option it fills: "V"
-  std::array<std::string_view, 3> from;  // the options it is made from; "" ends the list
-  std::string_view formula;              // "Q / A0m"
-};
-
-// In order of preference: for an input, the first derivation whose sources
-// are all given is used (A0m wins over B·h).
-std::span<const Derivation> allDerivations();
+// Each method's derivations are in its row, in order of preference: for an
+// input, the first derivation whose sources are all given is used (A0m wins
+// over B·h).
 
 // Whether `option` is a source of some derivation of the method.
-bool isDerivationSource(MethodId method, std::string_view option);
+bool isDerivationSource(const MethodDefinition& method, std::string_view option);
 
 // The derivations of one input, in order of preference.
-std::span<const Derivation> derivationsOf(MethodId method, std::string_view input);
+std::span<const Derivation> derivationsOf(const MethodDefinition& method, std::string_view input);
 
 // The derived value as the text the box gets: a copy of the source for
 // Qp = Q, otherwise the quotient narrowed to single, as the shortest text
@@ -39,6 +31,7 @@ std::optional<std::string> derivedText(const Derivation& derivation,
 
 // "V（或 Q 与 A0m，或 Q、B 与 h）": what an input needs when it is missing,
 // each name after `prefix` ("--" for options).
-std::string neededFor(MethodId method, std::string_view input, std::string_view prefix = "");
+std::string neededFor(const MethodDefinition& method, std::string_view input,
+                      std::string_view prefix = "");
 
 }  // namespace orvandel::cli

@@ -18,7 +18,7 @@ void appendMethod(std::string& out, const MethodDefinition& m) {
            std::string(in.name);
     if (!in.unit.empty()) out += "（" + std::string(in.unit) + "）";
     if (const auto initial = initialText(m, in)) out += "，不给出时取 " + std::string(*initial);
-    for (const Derivation& d : derivationsOf(m.id, in.option)) {
+    for (const Derivation& d : derivationsOf(m, in.option)) {
       out += "，或 " + std::string(d.formula);
     }
     out += "\n";
@@ -39,11 +39,11 @@ std::string methodHelpText(const MethodDefinition& m) {
       " --NAME VALUE… [--format text|csv|json] [--excel] [--vary NAME=FROM:TO:STEPS]\n"
       "\n输入选项（缺少的输入可由桥位的量推算，给出的输入优先）：\n";
   appendMethod(out, m);
-  if (m.id == MethodId::Hydraulics) out += "\n" + std::string(kTwoValues);
+  if (hasTwoValues(m)) out += "\n" + std::string(kTwoValues);
   out += "\n输出列：";
   for (const OutputDefinition& o : m.outputs) out += std::string(o.column) + "、";
   out += "checks、message\n\n范围检查（只警告，不影响计算）：\n";
-  for (const RangeCheck& check : rangeChecksOf(m.id)) {
+  for (const RangeCheck& check : rangeChecksOf(m)) {
     out += "  " + std::string(check.code) + "  " + std::string(check.text) + "\n";
   }
   out += "\n其余选项见 orvandel-cli --help。\n";
@@ -71,9 +71,11 @@ std::string helpText() {
       "\n"
       "一座桥，四种公式：给出桥位的量（Q、A0m、Aj、B、h、∑b、D50、η、α、ξ），各方法取其所需；\n"
       "缺少的输入由给出的量推算，给出的输入总是优先：\n";
-  for (const Derivation& d : allDerivations()) {
-    out += "  " + std::string(method(d.method).name) + "：" + std::string(d.input) + " = " +
-           std::string(d.formula) + "\n";
+  for (const MethodDefinition& m : allMethods()) {
+    for (const Derivation& d : m.derivations) {
+      out += "  " + std::string(m.name) + "：" + std::string(d.input) + " = " +
+             std::string(d.formula) + "\n";
+    }
   }
   out +=
       "  （实用水力学公式的 V 先取 Q / A0m，没有 A0m 时取 Q / (B·h)。）\n"

@@ -3,47 +3,20 @@
 
 #include <array>
 #include <cmath>
-#include <initializer_list>
 #include <iterator>
 #include <string>
 
 #include "core/format_number.h"
-#include "core/formulas/stored_single.h"
+#include "ui/calculators/range_limits.h"
+#include "ui/calculators/report_numbers.h"
 
 namespace orvandel::cli {
 
 namespace {
 
-// The thresholds of the checks, each once: the checks, their texts and the
-// sheet's statement of the range of use are all made from these.
-constexpr double kXiLow = 0.80, kXiHigh = 1.0;                             // ξ
-constexpr double kAlphaLow = 1.0, kAlphaHigh = 1.5;                        // α
-constexpr double kFroudeLimit = 0.8;                                       // V/√(g·h)
-constexpr double kD50Low = 0.05, kD50High = 800;                           // mm
-constexpr double kRatioLowCao = 1.02, kRatioLowLi = 1.06, kRatioHigh = 2;  // A0m/Aj
-constexpr double kEtaTable[] = {0.05, 0.07, 0.1, 0.15};
-constexpr double kG = detail::kTwoG / 2;
-
-enum Check {
-  FlowNotPositive,
-  WidthNotPositive,
-  AreaNotPositive,
-  VelocityNotPositive,
-  DepthNotPositive,
-  XiRange,
-  AlphaRange,
-  SumBNotBelowB,
-  Froude,
-  EtaTable,
-  D50Range,
-  RatioLowCao,
-  RatioLowLi,
-  RatioHigh,
-  NegativeDz,
-  DzNotFinite,
-  NoRoot,
-  CheckCount
-};
+using namespace range_limits;
+using Check = RangeCheckId;
+constexpr std::size_t kCheckCount = static_cast<std::size_t>(Check::Count);
 
 constexpr std::string_view kCodes[] = {"flow-not-positive",
                                        "width-not-positive",
@@ -62,70 +35,35 @@ constexpr std::string_view kCodes[] = {"flow-not-positive",
                                        "negative-dz",
                                        "dz-not-finite",
                                        "no-root"};
-static_assert(std::size(kCodes) == CheckCount);
-
-// The methods each check belongs to, one bit per MethodId.
-constexpr unsigned bit(MethodId m) { return 1u << static_cast<unsigned>(m); }
-constexpr unsigned kEvery = bit(MethodId::Hydraulics) | bit(MethodId::Daubuisson) |
-                            bit(MethodId::CaoRuizhang) | bit(MethodId::LiFujun);
-constexpr unsigned kMethodsOf[] = {
-    bit(MethodId::CaoRuizhang) | bit(MethodId::LiFujun),    // flow
-    bit(MethodId::Hydraulics),                              // width
-    bit(MethodId::CaoRuizhang) | bit(MethodId::LiFujun),    // area
-    bit(MethodId::Hydraulics) | bit(MethodId::Daubuisson),  // velocity
-    bit(MethodId::Hydraulics),                              // depth
-    bit(MethodId::Hydraulics),                              // xi
-    bit(MethodId::Hydraulics),                              // alpha
-    bit(MethodId::Hydraulics),                              // sum-b
-    bit(MethodId::Hydraulics),                              // froude
-    bit(MethodId::Daubuisson),                              // eta
-    bit(MethodId::CaoRuizhang),                             // d50
-    bit(MethodId::CaoRuizhang),                             // ratio-low (Cao)
-    bit(MethodId::LiFujun),                                 // ratio-low (Li)
-    bit(MethodId::CaoRuizhang) | bit(MethodId::LiFujun),    // ratio-high
-    kEvery,                                                 // negative-dz
-    kEvery,                                                 // dz-not-finite
-    bit(MethodId::Hydraulics),                              // no-root
-};
-static_assert(std::size(kMethodsOf) == CheckCount);
+static_assert(std::size(kCodes) == kCheckCount);
 
 std::string n(double x) { return formatDouble(x); }
-// With at least `places` decimals, as the ranges are usually written ("0.80～1.0").
-std::string n(double x, std::size_t places) {
-  std::string t = formatDouble(x);
-  if (t.find('.') == std::string::npos) t += '.';
-  while (t.size() - t.find('.') - 1 < places) t += '0';
-  return t;
-}
-
-std::string etaList() {
-  std::string out;
-  for (const double eta : kEtaTable) out += (out.empty() ? "" : "、") + n(eta);
-  return out;
-}
 
 struct Texts {
-  std::array<std::string, CheckCount> text;
-  std::array<RangeCheck, CheckCount> checks;
+  std::array<std::string, kCheckCount> text;
+  std::array<RangeCheck, kCheckCount> checks;
+  std::string& operator[](Check check) { return text[static_cast<std::size_t>(check)]; }
   Texts() {
-    text[FlowNotPositive] = "流量不大于 0：设计流量必须为正";
-    text[WidthNotPositive] = "B 或 ∑b 不大于 0：宽度必须为正";
-    text[AreaNotPositive] = "Aj 或 A0m 不大于 0：过水面积必须为正";
-    text[VelocityNotPositive] = "流速不大于 0：流速必须为正";
-    text[DepthNotPositive] = "h 不大于 0：水深必须为正";
-    text[XiRange] = "ξ 不在 " + n(kXiLow, 2) + "～" + n(kXiHigh, 1) + " 之内";
-    text[AlphaRange] = "α 不在 " + n(kAlphaLow, 1) + "～" + n(kAlphaHigh, 1) + " 之内";
-    text[SumBNotBelowB] = "∑b 不小于 B：建桥后过水断面总宽应小于无桥墩时水面宽度";
-    text[Froude] = "弗劳德数 V/√(" + n(kG) + "·h) 不小于 " + n(kFroudeLimit) + "：水流接近急流";
-    text[EtaTable] = "η 不是表中的取值 " + etaList();
-    text[D50Range] = "D50 不在 " + n(kD50Low) + "～" + n(kD50High) + " mm 之内";
-    text[RatioLowCao] = "A0m/Aj 小于 " + n(kRatioLowCao) + "：压缩很小，公式不宜使用";
-    text[RatioLowLi] = "A0m/Aj 小于 " + n(kRatioLowLi) + "：约 1.054 以下李付军公式的 ΔZ 为负";
-    text[RatioHigh] = "A0m/Aj 大于 " + n(kRatioHigh) + "：压缩过大，超出公式的适用范围";
-    text[NegativeDz] = "ΔZ 为负值";
-    text[DzNotFinite] = "ΔZ 不是有限数（1.#INF、-1.#INF 或 -1.#IND）：这组输入算不出壅水高度";
-    text[NoRoot] = "方程没有收敛解：采用窗口试算值";
-    for (std::size_t k = 0; k < CheckCount; ++k) checks[k] = {kCodes[k], text[k]};
+    Texts& t = *this;
+    t[Check::FlowNotPositive] = "流量不大于 0：设计流量必须为正";
+    t[Check::WidthNotPositive] = "B 或 ∑b 不大于 0：宽度必须为正";
+    t[Check::AreaNotPositive] = "Aj 或 A0m 不大于 0：过水面积必须为正";
+    t[Check::VelocityNotPositive] = "流速不大于 0：流速必须为正";
+    t[Check::DepthNotPositive] = "h 不大于 0：水深必须为正";
+    t[Check::XiRange] = "ξ 不在 " + withPlaces(kXiLow, 2) + "～" + withPlaces(kXiHigh, 1) + " 之内";
+    t[Check::AlphaRange] =
+        "α 不在 " + withPlaces(kAlphaLow, 1) + "～" + withPlaces(kAlphaHigh, 1) + " 之内";
+    t[Check::SumBNotBelowB] = "∑b 不小于 B：建桥后过水断面总宽应小于无桥墩时水面宽度";
+    t[Check::Froude] = "弗劳德数 V/√(" + n(kG) + "·h) 不小于 " + n(kFroudeLimit) + "：水流接近急流";
+    t[Check::EtaTable] = "η 不是表中的取值 " + etaTableText();
+    t[Check::D50Range] = "D50 不在 " + n(kD50Low) + "～" + n(kD50High) + " mm 之内";
+    t[Check::RatioLowCao] = "A0m/Aj 小于 " + n(kRatioLowCao) + "：压缩很小，公式不宜使用";
+    t[Check::RatioLowLi] = "A0m/Aj 小于 " + n(kRatioLowLi) + "：约 1.054 以下李付军公式的 ΔZ 为负";
+    t[Check::RatioHigh] = "A0m/Aj 大于 " + n(kRatioHigh) + "：压缩过大，超出公式的适用范围";
+    t[Check::NegativeDz] = "ΔZ 为负值";
+    t[Check::DzNotFinite] = "ΔZ 不是有限数（1.#INF、-1.#INF 或 -1.#IND）：这组输入算不出壅水高度";
+    t[Check::NoRoot] = "方程没有收敛解：采用窗口试算值";
+    for (std::size_t k = 0; k < kCheckCount; ++k) checks[k] = {kCodes[k], text[k]};
   }
 };
 
@@ -134,9 +72,20 @@ const Texts& texts() {
   return instance;
 }
 
-bool allFinite(std::initializer_list<double> values) {
-  for (double v : values) {
-    if (!std::isfinite(v)) return false;
+const RangeCheck& checkOf(Check check) { return texts().checks[static_cast<std::size_t>(check)]; }
+
+bool belongsTo(const MethodDefinition& method, Check check) {
+  if (check == Check::NegativeDz || check == Check::DzNotFinite) return true;
+  if (check == Check::NoRoot) return method.convergedRoot != nullptr;
+  for (const RangeRule& rule : method.rangeRules) {
+    if (rule.check == check) return true;
+  }
+  return false;
+}
+
+bool finiteValues(const RangeRule& rule, std::span<const double> in) {
+  for (const int k : rule.finite) {
+    if (k >= 0 && !std::isfinite(in[static_cast<std::size_t>(k)])) return false;
   }
   return true;
 }
@@ -145,90 +94,34 @@ bool allFinite(std::initializer_list<double> values) {
 
 std::span<const RangeCheck> allRangeChecks() { return texts().checks; }
 
-std::vector<RangeCheck> rangeChecksOf(MethodId method) {
+std::vector<RangeCheck> rangeChecksOf(const MethodDefinition& method) {
   std::vector<RangeCheck> out;
-  for (std::size_t k = 0; k < CheckCount; ++k) {
-    if ((kMethodsOf[k] & bit(method)) != 0) out.push_back(texts().checks[k]);
+  for (std::size_t k = 0; k < kCheckCount; ++k) {
+    if (belongsTo(method, static_cast<Check>(k))) out.push_back(texts().checks[k]);
   }
   return out;
 }
 
-const RangeCheck& noRootWarning() { return texts().checks[NoRoot]; }
+const RangeCheck& noRootWarning() { return checkOf(Check::NoRoot); }
 
-std::string rangeGuidance(MethodId method) {
-  switch (method) {
-    case MethodId::Hydraulics:
-      return "B、∑b、V、h 大于 0，ξ " + n(kXiLow, 2) + "～" + n(kXiHigh, 1) + "，α " +
-             n(kAlphaLow, 1) + "～" + n(kAlphaHigh, 1) + "，∑b 小于 B，弗劳德数 V/√(" + n(kG) +
-             "·h) 小于 " + n(kFroudeLimit);
-    case MethodId::Daubuisson: return "Vm、V 大于 0，η 取表中的 " + etaList();
-    case MethodId::CaoRuizhang:
-      return "Qp、Aj、A0m 大于 0，D50 " + n(kD50Low) + "～" + n(kD50High) + " mm，A0m/Aj " +
-             n(kRatioLowCao) + "～" + n(kRatioHigh);
-    case MethodId::LiFujun:
-      return "Q、Aj、A0m 大于 0，A0m/Aj " + n(kRatioLowLi) + "～" + n(kRatioHigh);
-  }
-  return {};
-}
+std::string rangeGuidance(const MethodDefinition& method) { return method.rangeGuidance(); }
 
-std::vector<const RangeCheck*> rangeWarnings(MethodId method, std::span<const double> in,
-                                             single deltaZ) {
+std::vector<const RangeCheck*> rangeWarnings(const MethodDefinition& method,
+                                             std::span<const double> in, single deltaZ) {
   std::vector<const RangeCheck*> out;
   rangeWarnings(method, in, deltaZ, out);
   return out;
 }
 
-void rangeWarnings(MethodId method, std::span<const double> in, single deltaZ,
+void rangeWarnings(const MethodDefinition& method, std::span<const double> in, single deltaZ,
                    std::vector<const RangeCheck*>& out) {
-  const auto& checks = texts().checks;
   out.clear();
-  const auto warnIf = [&](Check check, std::initializer_list<double> values, auto condition) {
-    if (allFinite(values) && condition()) out.push_back(&checks[check]);
-  };
-  switch (method) {
-    case MethodId::Hydraulics: {
-      const double alpha = in[0], xi = in[1], B = in[2], V = in[3], h = in[4], sumB = in[5];
-      warnIf(WidthNotPositive, {B, sumB}, [&] { return B <= 0 || sumB <= 0; });
-      warnIf(VelocityNotPositive, {V}, [&] { return V <= 0; });
-      warnIf(DepthNotPositive, {h}, [&] { return h <= 0; });
-      warnIf(XiRange, {xi}, [&] { return xi < kXiLow || xi > kXiHigh; });
-      warnIf(AlphaRange, {alpha}, [&] { return alpha < kAlphaLow || alpha > kAlphaHigh; });
-      warnIf(SumBNotBelowB, {sumB, B}, [&] { return sumB >= B; });
-      warnIf(Froude, {V, h}, [&] { return h > 0 && V / std::sqrt(kG * h) >= kFroudeLimit; });
-      break;
-    }
-    case MethodId::Daubuisson: {
-      const double eta = in[0], Vm = in[1], V = in[2];
-      warnIf(VelocityNotPositive, {Vm, V}, [&] { return Vm <= 0 || V <= 0; });
-      warnIf(EtaTable, {eta}, [&] {
-        for (const double value : kEtaTable) {
-          if (eta == value) return false;
-        }
-        return true;
-      });
-      break;
-    }
-    case MethodId::CaoRuizhang: {
-      const double Qp = in[0], Aj = in[1], D50 = in[2], A0m = in[3];
-      warnIf(FlowNotPositive, {Qp}, [&] { return Qp <= 0; });
-      warnIf(AreaNotPositive, {Aj, A0m}, [&] { return Aj <= 0 || A0m <= 0; });
-      warnIf(D50Range, {D50}, [&] { return D50 < kD50Low || D50 > kD50High; });
-      warnIf(RatioLowCao, {A0m, Aj}, [&] { return A0m / Aj < kRatioLowCao; });
-      warnIf(RatioHigh, {A0m, Aj}, [&] { return A0m / Aj > kRatioHigh; });
-      break;
-    }
-    case MethodId::LiFujun: {
-      const double Q = in[0], Aj = in[1], A0m = in[2];
-      warnIf(FlowNotPositive, {Q}, [&] { return Q <= 0; });
-      warnIf(AreaNotPositive, {Aj, A0m}, [&] { return Aj <= 0 || A0m <= 0; });
-      warnIf(RatioLowLi, {A0m, Aj}, [&] { return A0m / Aj < kRatioLowLi; });
-      warnIf(RatioHigh, {A0m, Aj}, [&] { return A0m / Aj > kRatioHigh; });
-      break;
-    }
+  for (const RangeRule& rule : method.rangeRules) {
+    if (finiteValues(rule, in) && rule.warns(in)) out.push_back(&checkOf(rule.check));
   }
   // −∞ is below 0; a NaN is not.
-  if (deltaZ < 0) out.push_back(&checks[NegativeDz]);
-  if (!std::isfinite(deltaZ)) out.push_back(&checks[DzNotFinite]);
+  if (deltaZ < 0) out.push_back(&checkOf(Check::NegativeDz));
+  if (!std::isfinite(deltaZ)) out.push_back(&checkOf(Check::DzNotFinite));
 }
 
 }  // namespace orvandel::cli

@@ -23,22 +23,23 @@ std::span<const RangeCheck> allRangeChecks();
 
 // The range of use of a formula as the program defines it, from the same
 // thresholds as its checks: "ξ 0.80～1.0，α 1.0～1.5，…".
-std::string rangeGuidance(MethodId method);
+std::string rangeGuidance(const MethodDefinition& method);
 
 // The practical-hydraulics equation has no converged root: the window's
 // value is adopted.
 const RangeCheck& noRootWarning();
 
 // The checks a method can report, in the same order.
-std::vector<RangeCheck> rangeChecksOf(MethodId method);
+std::vector<RangeCheck> rangeChecksOf(const MethodDefinition& method);
 
 // The checks that warn for these inputs (the parsed doubles, in the method's
-// input order) and the single ΔZ of the calculation. A check is skipped when
-// one of its values is not finite.
-std::vector<const RangeCheck*> rangeWarnings(MethodId method, std::span<const double> inputs,
-                                             single deltaZ);
+// input order) and the single ΔZ of the calculation: the method's own rules,
+// then those of every method. A rule is skipped when one of its values is
+// not finite.
+std::vector<const RangeCheck*> rangeWarnings(const MethodDefinition& method,
+                                             std::span<const double> inputs, single deltaZ);
 // The same into `out`, emptied first.
-void rangeWarnings(MethodId method, std::span<const double> inputs, single deltaZ,
+void rangeWarnings(const MethodDefinition& method, std::span<const double> inputs, single deltaZ,
                    std::vector<const RangeCheck*>& out);
 
 }  // namespace orvandel::cli

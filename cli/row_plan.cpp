@@ -76,7 +76,7 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
   const auto feeds = [](const std::string& name) {
     if (name == kMethodColumn) return true;
     for (const MethodDefinition& m : allMethods()) {
-      if (inputIndex(m, name) >= 0 || isDerivationSource(m.id, name)) return true;
+      if (inputIndex(m, name) >= 0 || isDerivationSource(m, name)) return true;
     }
     return false;
   };
@@ -95,7 +95,7 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
     for (const InputDefinition& input : m.inputs) {
       const int column = columnOf(header, input.option);
       std::vector<Source> sources;
-      for (const Derivation& d : derivationsOf(m.id, input.option)) {
+      for (const Derivation& d : derivationsOf(m, input.option)) {
         Source source{&d, {-1, -1, -1}};
         bool complete = true;
         for (std::size_t j = 0; j < d.from.size() && !d.from[j].empty(); ++j) {
@@ -105,7 +105,7 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
         if (complete) sources.push_back(source);
       }
       if (column < 0 && sources.empty() && !initialText(m, input) && slot.missing.empty()) {
-        slot.missing = neededFor(m.id, input.option);
+        slot.missing = neededFor(m, input.option);
       }
       slot.inputColumn.push_back(column);
       slot.derivable.push_back(std::move(sources));
@@ -233,7 +233,7 @@ RowPlan::Fill RowPlan::fill(const Slot& slot, std::span<const std::string> field
       }
       if (derivedBy == nullptr && !initialText(m, m.inputs[k]) && status == Fill::Complete) {
         status = Fill::Missing;
-        reason = "缺少 " + neededFor(m.id, m.inputs[k].option);
+        reason = "缺少 " + neededFor(m, m.inputs[k].option);
       }
     }
     run.values.push_back(value);

@@ -8,6 +8,7 @@
 #include "core/format_number.h"
 #include "core/formulas/stored_single.h"
 #include "core/parse_number.h"
+#include "ui/calculators/report_numbers.h"
 #include "ui/model/window_definition.h"
 
 namespace orvandel::cli {
@@ -31,115 +32,30 @@ std::string base64(std::span<const unsigned char> bytes) {
   return out;
 }
 
-std::string_view formulaText(MethodId id) {
-  switch (id) {
-    case MethodId::Hydraulics: return "ΔZ = (α·V² / 2g) · [ (B / (ξ·∑b))² − (h / (h + ΔZ))² ]";
-    case MethodId::Daubuisson: return "ΔZ = η · (Vm² − V²)";
-    case MethodId::CaoRuizhang:
-      return "Kp = 1 / (0.1·D50^(−0.25) + 1)；Vm = Qp·Kp / Aj；V0m = Qp·Kp / A0m；"
-             "K = 2 / √(Vm / V0m − 1)；ΔZ = K / 2g · (Vm² − V0m²)";
-    case MethodId::LiFujun:
-      return "Vm = Q / Aj；V0m = Q / A0m；R = Vm / V0m；"
-             "ΔZ = 1.82 / √(R − 1) · (K·Vm² − V0m²) / 2g，K = 0.9";
-  }
-  return {};
-}
-
-// The name of the formula as the program knows it.
-std::string_view formulaName(MethodId id) {
-  switch (id) {
-    case MethodId::Hydraulics: return "实用水力学公式";
-    case MethodId::Daubuisson: return "道不松（D'Aubuisson）公式";
-    case MethodId::CaoRuizhang: return "铁科院曹瑞章公式";
-    case MethodId::LiFujun: return "新正交桥壅水公式（李付军公式）";
-  }
-  return {};
-}
-
 // The picture as the window shows it: stretched to its picture box's inner
 // area, inside the box's double 3-D frame of 4 px each side.
 std::string formulaPicture(const MethodDefinition& m) {
-  const ControlDefinition* box = findControl(windowDefinition(m.window), "图片框1");
+  const ControlDefinition* box = findControl(*m.definition, "图片框1");
   if (box == nullptr || box->picture == nullptr) return {};
   constexpr int kFrame = 4;
-  return "<img class=\"formula\" alt=\"" + htmlEscaped(formulaText(m.id)) + "\" width=\"" +
+  return "<img class=\"formula\" alt=\"" + htmlEscaped(m.formulaText) + "\" width=\"" +
          std::to_string(box->width - 2 * kFrame) + "\" height=\"" +
          std::to_string(box->height - 2 * kFrame) + "\" src=\"data:image/jpeg;base64," +
          base64(box->picture->encoded) + "\">";
 }
 
-std::string twoG() { return formatDouble(detail::kTwoG); }
-
-// A single as the window's six-digit text shows it.
-std::string shown(double value) { return formatFloat(toSingle(value)); }
-std::string tenDigits(double value) { return formatGeneral(value, 10); }
+const auto shown = shownSingle;
 
 std::string inputText(const MethodRun& run, std::size_t k) {
   if (run.values[k]) return std::string(*run.values[k]);
   return std::string(initialText(*run.method, run.method->inputs[k]).value_or(""));
 }
 
-double stepValue(const FormulaSteps& steps, std::string_view symbol) {
-  const FormulaStep* step = steps.find(symbol);
-  return step == nullptr ? NAN : step->value;
-}
-
-// The formula with the values substituted, each line ending in the value
-// the formula stored for it.
+// The formula with the values substituted, as the method's step report
+// writes it.
 std::vector<std::string> substituted(const MethodRun& run, std::span<const double> in,
                                      bool forRoot) {
-  const FormulaSteps& s = run.outcome.steps;
-  const auto v = [&](std::string_view symbol) { return stepValue(s, symbol); };
-  std::vector<std::string> out;
-  switch (run.method->id) {
-    case MethodId::Hydraulics: {
-      const std::string head = shown(in[0]) + " × " + shown(in[3]) + "² / " + twoG() + " × [(" +
-                               shown(in[2]) + " / (" + shown(in[1]) + " × " + shown(in[5]) +
-                               "))² − (" + shown(in[4]) + " / (" + shown(in[4]) + " + ";
-      if (!forRoot) {
-        out.push_back("ΔZ = α·V² / 2g · [(B / (ξ·∑b))² − (h / (h + ΔZ试))²] = " + head +
-                      shown(v("ΔZ试")) + "))²] = " + tenDigits(v("α·V²/2g·[ ]")));
-      } else if (run.outcome.root) {
-        const double x = *run.outcome.root;
-        const double h = toSingle(in[4]);
-        const double r2 = h / (h + x);
-        const double rhs = v("α·V²/2g") * (v("(B/(ξ·∑b))²") - r2 * r2);
-        out.push_back("ΔZ = α·V² / 2g · [(B / (ξ·∑b))² − (h / (h + ΔZ))²] = " + head +
-                      tenDigits(x) + "))²] = " + tenDigits(rhs));
-      }
-      break;
-    }
-    case MethodId::Daubuisson:
-      out.push_back("ΔZ = η·(Vm² − V²) = " + shown(in[0]) + " × (" + shown(in[1]) + "² − " +
-                    shown(in[2]) + "²) = " + tenDigits(v("η·(Vm²−V²)")));
-      break;
-    case MethodId::CaoRuizhang:
-      out.push_back("Kp = 1 / (0.1·D50^(−0.25) + 1) = 1 / (0.1 × " + shown(in[2]) +
-                    "^(−0.25) + 1) = " + tenDigits(v("Kp")));
-      out.push_back("Vm = Qp·Kp / Aj = " + shown(in[0]) + " × " + shown(v("Kp")) + " / " +
-                    shown(in[1]) + " = " + tenDigits(v("Vm")));
-      out.push_back("V0m = Qp·Kp / A0m = " + shown(in[0]) + " × " + shown(v("Kp")) + " / " +
-                    shown(in[3]) + " = " + tenDigits(v("V0m")));
-      out.push_back("K = 2 / √(Vm / V0m − 1) = 2 / √(" + shown(v("Vm")) + " / " + shown(v("V0m")) +
-                    " − 1) = " + tenDigits(v("K")));
-      out.push_back("ΔZ = K / 2g · (Vm² − V0m²) = " + shown(v("K")) + " / " + twoG() + " × (" +
-                    shown(v("Vm")) + "² − " + shown(v("V0m")) +
-                    "²) = " + tenDigits(v("K/2g·(Vm²−V0m²)")));
-      break;
-    case MethodId::LiFujun:
-      out.push_back("Vm = Q / Aj = " + shown(in[0]) + " / " + shown(in[1]) + " = " +
-                    tenDigits(v("Vm")));
-      out.push_back("V0m = Q / A0m = " + shown(in[0]) + " / " + shown(in[2]) + " = " +
-                    tenDigits(v("V0m")));
-      out.push_back("R = Vm / V0m = " + shown(v("Vm")) + " / " + shown(v("V0m")) + " = " +
-                    tenDigits(v("R")));
-      out.push_back("ΔZ = 1.82 / √(R − 1) · (K·Vm² − V0m²) / 2g = 1.82 / √(" + shown(v("R")) +
-                    " − 1) × (" + shown(v("K")) + " × " + shown(v("Vm")) + "² − " +
-                    shown(v("V0m")) + "²) / " + twoG() + " = " +
-                    tenDigits(v("1.82/√(R−1)·(K·Vm²−V0m²)/2g")));
-      break;
-  }
-  return out;
+  return run.method->stepReport(in, run.outcome.steps, run.outcome.root, forRoot);
 }
 
 // Why a result is no number: the first input or step that is none.
@@ -228,20 +144,20 @@ std::string methodSection(const MethodRun& run, const RowReportFields& fields, A
   };
 
   heading("计算依据");
-  html += "<p class=\"basis\">依据：" + htmlEscaped(formulaName(m.id)) + "，" +
-          htmlEscaped(formulaText(m.id)) + "。符号：";
+  html += "<p class=\"basis\">依据：" + htmlEscaped(m.formulaName) + "，" +
+          htmlEscaped(m.formulaText) + "。符号：";
   for (std::size_t k = 0; k < m.inputs.size(); ++k) {
     const InputDefinition& in = m.inputs[k];
     html += (k > 0 ? "，" : "") + htmlEscaped(in.symbol) + " " + htmlEscaped(in.name);
     if (!in.unit.empty()) html += "（" + htmlEscaped(in.unit) + "）";
   }
-  html += "；2g 取 " + twoG() + "（g = " + formatDouble(detail::kTwoG / 2) + " m/s²）。</p>\n";
-  html += "<p class=\"basis\">适用范围：" + htmlEscaped(rangeGuidance(m.id)) +
+  html += "；2g 取 " + twoGText() + "（g = " + formatDouble(detail::kTwoG / 2) + " m/s²）。</p>\n";
+  html += "<p class=\"basis\">适用范围：" + htmlEscaped(rangeGuidance(m)) +
           "。这是本程序自定的适用范围，仅作提示，不影响计算。</p>\n";
 
   heading("计算公式");
   html += "<p class=\"formula\">" + formulaPicture(m) + "</p>\n";
-  html += "<p class=\"formula-text\">" + htmlEscaped(formulaText(m.id)) + "</p>\n";
+  html += "<p class=\"formula-text\">" + htmlEscaped(m.formulaText) + "</p>\n";
 
   heading("输入参数");
   html +=
@@ -256,10 +172,10 @@ std::string methodSection(const MethodRun& run, const RowReportFields& fields, A
     if (run.derivedBy.size() > k && run.derivedBy[k] != nullptr) {
       std::string note =
           "推算：" + std::string(in.symbol) + " = " + std::string(run.derivedBy[k]->formula);
-      if (m.id == MethodId::Hydraulics && in.option == "V" &&
-          run.derivedBy[k]->formula == "Q / A0m") {
-        note += "（B·h = " +
-                tenDigits(parseNumber(inputText(run, 2)) * parseNumber(inputText(run, 4))) +
+      if (const Derivation& d = *run.derivedBy[k]; !d.besideName.empty()) {
+        note += "（" + std::string(d.besideName) + " = " +
+                tenDigits(parseNumber(inputText(run, d.besideFactors[0])) *
+                          parseNumber(inputText(run, d.besideFactors[1]))) +
                 " m²）";
       }
       // Where the quantities it came from were taken.
@@ -287,12 +203,12 @@ std::string methodSection(const MethodRun& run, const RowReportFields& fields, A
             "</td><td>" + (step.width == StepWidth::Single ? "单精度" : "双精度") +
             "</td><td class=\"value\">" + htmlEscaped(tenDigits(step.value)) + "</td></tr>\n";
   }
-  if (m.id == MethodId::Hydraulics) {
+  if (hasTwoValues(m)) {
     html += "<tr><td>n</td><td>试算次数</td><td>—</td><td class=\"value\">" +
             std::to_string(outcome.steps.passes()) + "</td></tr>\n";
   }
   html += "</table>\n";
-  const bool hydraulics = m.id == MethodId::Hydraulics;
+  const bool hydraulics = hasTwoValues(m);
   html += "<div class=\"substituted\">\n";
   if (hydraulics) html += "<p class=\"label\">窗口试算值（末次试算，ΔZ试 代入右端）：</p>\n";
   for (const std::string& line : substituted(run, parsed, false)) {
@@ -382,7 +298,7 @@ std::string comparisonSection(const RowResult& result) {
       checks = run.message;
     } else {
       if (value.empty()) value = "结果无效";
-      if (run.method->id == MethodId::Hydraulics) {
+      if (hasTwoValues(*run.method)) {
         kind = run.outcome.adoptedRoot ? "方程收敛解" : "窗口试算值";
       }
       for (const RangeCheck* check : run.outcome.checks) {
@@ -425,22 +341,22 @@ std::string sweepSection(const SweepChart& chart) {
   html +=
       "<p class=\"note\">实线为各方法的采用值，虚线为实用水力学公式法的窗口试算值；"
       "底色标出该方法有范围检查警告的区间；竖虚线为设计值。</p>\n";
-  const std::vector<MethodId> methods = chart.methods();
+  const std::vector<const MethodDefinition*> methods = chart.methods();
   html +=
       "<table class=\"sweep\">\n<tr><th>" + htmlEscaped(quantityTitle(chart.variable())) + "</th>";
-  for (const MethodId id : methods) {
-    html += "<th>" + htmlEscaped(method(id).title) + "</th>";
-    if (id == MethodId::Hydraulics) html += "<th>窗口试算值</th>";
+  for (const MethodDefinition* m : methods) {
+    html += "<th>" + htmlEscaped(m->title) + "</th>";
+    if (hasTwoValues(*m)) html += "<th>窗口试算值</th>";
   }
   html += "</tr>\n";
   for (const SweepChart::Row& r : chart.rows()) {
     html += "<tr><td class=\"value\">" + htmlEscaped(formatDouble(r.x)) + "</td>";
-    for (const MethodId id : methods) {
-      const auto k = static_cast<std::size_t>(id);
+    for (const MethodDefinition* m : methods) {
+      const std::size_t k = methodIndex(*m);
       std::string cell = r.computed[k] ? fixedThreeDecimals(r.adopted[k]) : std::string("—");
       if (r.computed[k] && r.warns[k]) cell += " ※";
       html += "<td class=\"value\">" + htmlEscaped(cell) + "</td>";
-      if (id == MethodId::Hydraulics) {
+      if (hasTwoValues(*m)) {
         html += "<td class=\"value\">" +
                 htmlEscaped(r.computed[k] ? fixedThreeDecimals(r.window) : std::string("—")) +
                 "</td>";

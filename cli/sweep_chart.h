@@ -13,9 +13,6 @@
 
 namespace orvandel::cli {
 
-// The colour of each method's line, in the order of allMethods().
-std::string_view methodColour(MethodId id);
-
 // "A0m 天然状态下无桥过水面积（m²）": an option's symbol, name and unit.
 std::string quantityTitle(std::string_view option);
 
@@ -23,12 +20,13 @@ class SweepChart {
  public:
   struct Row {
     double x = 0;
-    // Per method (by MethodId): whether it ran and was computed, its
-    // adopted value and (hydraulics) the window's value, whether a check warns.
-    std::array<bool, 4> computed{};
-    std::array<double, 4> adopted{};
+    // Per method (by its place in allMethods()): whether it ran and was
+    // computed, its adopted value and whether a check warns; the window's
+    // value of the method with two values.
+    std::array<bool, kCalculatorCount> computed{};
+    std::array<double, kCalculatorCount> adopted{};
     double window = 0;
-    std::array<bool, 4> warns{};
+    std::array<bool, kCalculatorCount> warns{};
   };
 
   SweepChart(const RowPlan& plan, std::string variable)
@@ -40,7 +38,7 @@ class SweepChart {
   const std::string& variable() const { return variable_; }
   std::optional<double> designPoint() const { return design_; }
   // The methods with at least one computed row, in the order of allMethods().
-  std::vector<MethodId> methods() const;
+  std::vector<const MethodDefinition*> methods() const;
 
   std::string svg() const;
 

@@ -5,9 +5,8 @@
 #include <map>
 
 #include "fuzz/properties/number_properties.h"
-#include "ui/calculators/area_check.h"
+#include "ui/calculators/calculator_rows.h"
 #include "ui/calculators/calculator_boxes.h"
-#include "ui/calculators/daubuisson_window.h"
 #include "ui/memory/memory_window_system.h"
 
 namespace orvandel::hardening {
@@ -32,12 +31,11 @@ std::string checkResultText(std::string_view t) {
   return checkFormatGrammar(t, 13, false);
 }
 
+// The message of the calculator's plausibility check, as its row gives it.
 RecordedMessage plausibilityMessage(WindowKey key) {
-  if (key == WindowKey::DaubuissonWindow) {
-    return {std::string(daubuisson::kVelocityError), std::string(daubuisson::kVelocityErrorTitle),
-            key};
-  }
-  return {std::string(kAreaError), std::string(kAreaErrorTitle), key};
+  const CalculatorRow* row = calculatorRowOf(key);
+  if (row == nullptr) return {"", "", key};
+  return {std::string(row->refusal), std::string(row->refusalTitle), key};
 }
 
 }  // namespace

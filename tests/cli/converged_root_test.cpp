@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/converged_root.h"
+#include "core/formulas/hydraulics_root.h"
 
 #include <gtest/gtest.h>
 

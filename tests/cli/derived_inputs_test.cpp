@@ -7,6 +7,7 @@
 
 #include "cli/row_plan.h"
 #include "tests/cli/cli_run.h"
+#include "tests/cli/method_named.h"
 
 namespace orvandel::cli {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 struct Case {
   const char* name;
   std::vector<std::string> header, fields;
-  MethodId method;
+  std::string_view method;
   // Per input of the method: the text its box gets ("-" absent) and, when
   // derived, the formula it came from.
   std::vector<std::pair<std::string, std::string>> inputs;
@@ -33,11 +34,11 @@ TEST_P(DerivedInputs, GivenWinsAndTheDerivedSayWhereTheyCameFrom) {
   plan->run(c.fields, ui, result);
   const MethodRun* run = nullptr;
   for (const MethodRun& r : result.runs) {
-    if (r.method->id == c.method) run = &r;
+    if (r.method->name == c.method) run = &r;
   }
   std::string reason;
   for (const LeftOut& left : result.leftOut) {
-    if (left.method->id == c.method) reason = left.reason;
+    if (left.method->name == c.method) reason = left.reason;
   }
   EXPECT_EQ(reason, c.leftOut);
   if (!c.leftOut.empty()) {
@@ -56,7 +57,6 @@ TEST_P(DerivedInputs, GivenWinsAndTheDerivedSayWhereTheyCameFrom) {
   }
 }
 
-using M = MethodId;
 INSTANTIATE_TEST_SUITE_P(
     Crossing, DerivedInputs,
     ::testing::Values(
@@ -137,7 +137,7 @@ TEST(DerivedInputs, AQuotientThatIsNoNumberOrASourceThatIsNoneRefusesTheMethod) 
   RowResult result;
   plan->run(std::vector<std::string>{"1500", "0", "450"}, ui, result);
   ASSERT_FALSE(result.runs.empty());
-  EXPECT_EQ(result.runs.front().method->id, MethodId::Daubuisson);
+  EXPECT_EQ(result.runs.front().method->name, M::Daubuisson);
   EXPECT_EQ(result.runs.front().message, "Vm = Q / Aj 不是有限数");
   plan->run(std::vector<std::string>{"1,5", "300", "450"}, ui, result);
   EXPECT_EQ(result.runs.front().message, "Q 的值不是数字：“1,5”");
@@ -145,10 +145,10 @@ TEST(DerivedInputs, AQuotientThatIsNoNumberOrASourceThatIsNoneRefusesTheMethod) 
 }
 
 TEST(DerivedInputs, OneCaseNamesWhatAMissingInputCanBeDerivedFrom) {
-  EXPECT_EQ(neededFor(MethodId::Hydraulics, "V", "--"),
+  EXPECT_EQ(neededFor(methodNamed(M::Hydraulics), "V", "--"),
             "--V（或 --Q 与 --A0m，或 --Q、--B 与 --h）");
-  EXPECT_EQ(neededFor(MethodId::CaoRuizhang, "Qp"), "Qp（或 Q）");
-  EXPECT_EQ(neededFor(MethodId::LiFujun, "Q"), "Q");
+  EXPECT_EQ(neededFor(methodNamed(M::CaoRuizhang), "Qp"), "Qp（或 Q）");
+  EXPECT_EQ(neededFor(methodNamed(M::LiFujun), "Q"), "Q");
 }
 
 TEST(DerivedInputs, JsonSaysWhatWasDerivedAndWhichMethodsWereLeftOut) {

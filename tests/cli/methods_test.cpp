@@ -14,11 +14,12 @@ namespace {
 
 TEST(Methods, FillEveryInputBoxInReadingOrderAndReadEveryOutputBox) {
   for (const MethodDefinition& m : allMethods()) {
-    const WindowDefinition& window = windowDefinition(m.boxes->key);
-    EXPECT_EQ(m.window, m.boxes->key);
+    const WindowDefinition& window = windowDefinition(m.key);
+    EXPECT_EQ(m.definition, &window) << m.name;
+    EXPECT_EQ(window.key, m.key) << m.name;
     // Read-only boxes (g) keep the text of their definition.
     std::vector<std::string_view> typed;
-    for (std::string_view box : m.boxes->inputs) {
+    for (std::string_view box : m.boxes.inputs) {
       if (!findControl(window, box)->readOnly) typed.push_back(box);
     }
     std::vector<std::string_view> filled;
@@ -29,7 +30,7 @@ TEST(Methods, FillEveryInputBoxInReadingOrderAndReadEveryOutputBox) {
     for (const OutputDefinition& out : m.outputs) {
       if (!out.box.empty()) read.push_back(out.box);
     }
-    std::vector<std::string_view> written(m.boxes->outputs.begin(), m.boxes->outputs.end());
+    std::vector<std::string_view> written(m.boxes.outputs.begin(), m.boxes.outputs.end());
     std::sort(read.begin(), read.end());
     std::sort(written.begin(), written.end());
     EXPECT_EQ(read, written) << m.name;

@@ -7,12 +7,14 @@
 #include <limits>
 #include <vector>
 
+#include "tests/cli/method_named.h"
+
 namespace orvandel::cli {
 namespace {
 
 struct Case {
   const char* name;
-  MethodId method;
+  std::string_view method;
   std::vector<double> inputs;
   float deltaZ;
   const char* codes;
@@ -28,14 +30,13 @@ class RangeWarnings : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RangeWarnings, WarnOnlyOutsideTheRange) {
   const Case& c = GetParam();
-  EXPECT_EQ(codesOf(rangeWarnings(c.method, c.inputs, c.deltaZ)), c.codes);
+  EXPECT_EQ(codesOf(rangeWarnings(methodNamed(c.method), c.inputs, c.deltaZ)), c.codes);
 }
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr float kInfF = std::numeric_limits<float>::infinity();
 const double kNaN = std::nan("");
 
-using M = MethodId;
 INSTANTIATE_TEST_SUITE_P(
     Cases, RangeWarnings,
     ::testing::Values(

@@ -14,6 +14,7 @@
 #include "cli/command_line.h"
 #include "tests/cli/cli_run.h"
 #include "tests/cli/json_grammar.h"
+#include "tests/cli/method_named.h"
 #include "cli/number_grammar.h"
 #include "core/portable/double_chars.h"
 #include "tests/support/random_inputs.h"
@@ -27,16 +28,16 @@ using orvandel::testing::RandomInputs;
 constexpr int kCasesPerMethod = 20'000;
 
 // Inputs of the worked examples, by method, in input order.
-const std::map<MethodId, std::vector<std::vector<double>>> kExamples = {
-    {MethodId::Hydraulics,
+const std::map<std::string_view, std::vector<std::vector<double>>> kExamples = {
+    {M::Hydraulics,
      {{1.1, 0.85, 100, 2, 3, 90},
       {1.1, 0.85, 100, 0.5, 2, 100},
       {1.1, 0.95, 150, 2.5, 4, 140},
       {1.1, 0.85, 80, 2, 3, 100}}},
-    {MethodId::Daubuisson, {{0.05, 2.5, 2.0}, {0.07, 2.5, 2}, {0.1, 3.2, 2.4}, {0.05, 2, 2}}},
-    {MethodId::CaoRuizhang,
+    {M::Daubuisson, {{0.05, 2.5, 2.0}, {0.07, 2.5, 2}, {0.1, 3.2, 2.4}, {0.05, 2, 2}}},
+    {M::CaoRuizhang,
      {{1500, 300, 2, 450}, {850, 180, 0.5, 260}, {100, 50, 1, 60}, {1500, 300, 2, 300.0000002}}},
-    {MethodId::LiFujun, {{1500, 300, 450}, {850, 180, 260}, {100, 50, 60}, {1500, 300, 300.01}}},
+    {M::LiFujun, {{1500, 300, 450}, {850, 180, 260}, {100, 50, 60}, {1500, 300, 300.01}}},
 };
 
 std::string shortest(double x) {
@@ -85,8 +86,8 @@ struct Branches {
   int warning = 0, plausibility = 0, finite = 0, nonFinite = 0, onePass = 0, morePasses = 0;
 };
 
-void checkMethod(MethodId id, std::uint64_t seed, Branches& seen) {
-  const MethodDefinition& m = method(id);
+void checkMethod(std::string_view id, std::uint64_t seed, Branches& seen) {
+  const MethodDefinition& m = methodNamed(id);
   RandomInputs random(seed);
   CaseWindowSystem cliUi;
   for (int n = 0; n < kCasesPerMethod; ++n) {
@@ -110,13 +111,13 @@ void checkMethod(MethodId id, std::uint64_t seed, Branches& seen) {
     const CaseOutcome outcome = runCase(m, values, cliUi);
 
     MemoryWindowSystem window;
-    ASSERT_TRUE(window.openWindow(m.window));
+    ASSERT_TRUE(window.openWindow(m.key));
     for (std::size_t k = 0; k < m.inputs.size(); ++k) {
       if (values[k]) {
-        ASSERT_TRUE(window.type(m.window, m.inputs[k].box, *values[k]));
+        ASSERT_TRUE(window.type(m.key, m.inputs[k].box, *values[k]));
       }
     }
-    ASSERT_TRUE(window.click(m.window, "按钮1"));
+    ASSERT_TRUE(window.click(m.key, "按钮1"));
 
     std::string described;
     for (std::size_t k = 0; k < m.inputs.size(); ++k) {
@@ -134,11 +135,11 @@ void checkMethod(MethodId id, std::uint64_t seed, Branches& seen) {
     ASSERT_TRUE(window.messages().empty()) << m.name << described;
     for (std::size_t k = 0; k < m.outputs.size(); ++k) {
       if (m.outputs[k].box.empty()) continue;
-      ASSERT_EQ(outcome.outputs[k], window.readText(m.window, m.outputs[k].box))
+      ASSERT_EQ(outcome.outputs[k], window.readText(m.key, m.outputs[k].box))
           << m.name << " " << m.outputs[k].column << described;
     }
     (std::isfinite(outcome.deltaZ) ? seen.finite : seen.nonFinite)++;
-    if (id == MethodId::Hydraulics) (outcome.outputs[1] == "1" ? seen.onePass : seen.morePasses)++;
+    if (hasTwoValues(m)) (outcome.outputs[1] == "1" ? seen.onePass : seen.morePasses)++;
   }
 }
 
@@ -151,7 +152,8 @@ TEST(WindowAgreement, JsonOutputsAreTheCsvTextsAsNumbers) {
   for (int n = 0; n < 4000; ++n) {
     const MethodDefinition& m =
         allMethods()[static_cast<std::size_t>(random.below(allMethods().size()))];
-    const auto& examples = kExamples.at(m.id);
+    ASSERT_TRUE(kExamples.contains(m.name)) << "no example inputs for " << m.name;
+    const auto& examples = kExamples.at(m.name);
     const auto& base = examples[static_cast<std::size_t>(random.below(examples.size()))];
     std::vector<std::string> args = {std::string(m.name)};
     for (std::size_t k = 0; k < m.inputs.size(); ++k) {
@@ -192,7 +194,7 @@ TEST(WindowAgreement, JsonOutputsAreTheCsvTextsAsNumbers) {
 
 TEST(WindowAgreement, HydraulicsGivesTheWindowsTexts) {
   Branches seen;
-  checkMethod(MethodId::Hydraulics, 161, seen);
+  checkMethod(M::Hydraulics, 161, seen);
   EXPECT_GT(seen.warning, 0);
   EXPECT_GT(seen.finite, 0);
   EXPECT_GT(seen.nonFinite, 0);
@@ -202,7 +204,7 @@ TEST(WindowAgreement, HydraulicsGivesTheWindowsTexts) {
 
 TEST(WindowAgreement, DaubuissonGivesTheWindowsTexts) {
   Branches seen;
-  checkMethod(MethodId::Daubuisson, 162, seen);
+  checkMethod(M::Daubuisson, 162, seen);
   EXPECT_GT(seen.warning, 0);
   EXPECT_GT(seen.plausibility, 0);
   EXPECT_GT(seen.finite, 0);
@@ -211,7 +213,7 @@ TEST(WindowAgreement, DaubuissonGivesTheWindowsTexts) {
 
 TEST(WindowAgreement, CaoRuizhangGivesTheWindowsTexts) {
   Branches seen;
-  checkMethod(MethodId::CaoRuizhang, 163, seen);
+  checkMethod(M::CaoRuizhang, 163, seen);
   EXPECT_GT(seen.warning, 0);
   EXPECT_GT(seen.plausibility, 0);
   EXPECT_GT(seen.finite, 0);
@@ -220,7 +222,7 @@ TEST(WindowAgreement, CaoRuizhangGivesTheWindowsTexts) {
 
 TEST(WindowAgreement, LiFujunGivesTheWindowsTexts) {
   Branches seen;
-  checkMethod(MethodId::LiFujun, 164, seen);
+  checkMethod(M::LiFujun, 164, seen);
   EXPECT_GT(seen.warning, 0);
   EXPECT_GT(seen.plausibility, 0);
   EXPECT_GT(seen.finite, 0);

@@ -67,7 +67,8 @@ std::string hexBits(double x) {
 void writeClicks(std::ofstream& out) {
   RandomInputs random(2026);
   for (int k = 0; k < kClicks; ++k) {
-    const CalculatorBoxes& window = kCalculators[random.below(std::size(kCalculators))];
+    const CalculatorBoxes& window =
+        kCalculators[static_cast<std::size_t>(random.below(std::size(kCalculators)))];
     MemoryWindowSystem ui;
     ui.openWindow(window.key);
     out << static_cast<int>(window.key);

@@ -9,19 +9,17 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from program_windows import menu_windows
+
 SCREEN_W, SCREEN_H = 1280, 1024
 
 MAIN = "Orvandel"
-# The six windows that the main window's menu opens.
-WINDOWS = (
-    # menu title, command, window title
-    ("实用水力学公式法", "水力学公式计算", "实用水力学公式法"),
-    ("道不松公式法", "道不松公式计算", "道不松公式法"),
-    ("铁科院曹瑞章公式法", "曹瑞章公式计算", "曹瑞章公式法"),
-    ("新正交桥壅水公式法", "新正交桥壅水公式法计算", "新正交桥雍水计算公式（李付军公式）"),
-    ("公式介绍", "公式说明", "公式说明"),
-    ("关于", "软件介绍", "关于"),
-)
+
+
+def menu_entries():
+    """The windows that the main window's menu opens, as the program lists
+    them: menu title, command, window title."""
+    return tuple((w.menu_title, w.command, w.title) for w in menu_windows())
 
 
 class Desktop:

@@ -10,8 +10,10 @@ import sys
 
 import pyatspi
 
-from desktop import (MAIN, WINDOWS, Desktop, click, find, key, outer_geometry, report, showing,
-                     window_ids, xdotool)
+from desktop import (MAIN, Desktop, click, find, key, menu_entries, outer_geometry, report,
+                     showing, window_ids, xdotool)
+
+WINDOWS = menu_entries()
 
 ACTIONS = ("the main window's picture", "the main window's title bar", "a menu title", "Alt+Tab")
 

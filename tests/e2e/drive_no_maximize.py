@@ -10,8 +10,10 @@
 import subprocess
 import sys
 
-from desktop import (MAIN, WINDOWS, Desktop, outer_geometry, report, sync_with_window_manager,
-                     window_ids)
+from desktop import (MAIN, Desktop, menu_entries, outer_geometry, report,
+                     sync_with_window_manager, window_ids)
+
+WINDOWS = menu_entries()
 
 # _MOTIF_WM_HINTS: flags, functions, decorations.
 MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 0x1, 0x2

@@ -7,14 +7,11 @@ import sys
 import pyatspi
 
 from desktop import Desktop, focused_in, key, report, window_ids
+from program_windows import menu_windows
 
-CALCULATORS = (
-    # menu title, command, window title, number of tab stops
-    ("实用水力学公式法", "水力学公式计算", "实用水力学公式法", 8),
-    ("道不松公式法", "道不松公式计算", "道不松公式法", 4),
-    ("铁科院曹瑞章公式法", "曹瑞章公式计算", "曹瑞章公式法", 5),
-    ("新正交桥壅水公式法", "新正交桥壅水公式法计算", "新正交桥雍水计算公式（李付军公式）", 4),
-)
+# menu title, command, window title, number of tab stops, as the program lists them
+CALCULATORS = tuple((w.menu_title, w.command, w.title, w.tab_stops)
+                    for w in menu_windows() if w.calculator)
 
 desktop = Desktop(sys.argv[1])
 desktop.wait_for("the main window", lambda: desktop.top_level("Orvandel"))

@@ -43,6 +43,15 @@ def marked(mark, but=None):
     return found
 
 
+def lock_holder(lock):
+    """The process number an X server's lock file names, or None."""
+    try:
+        with open(lock) as text:
+            return text.read().strip()
+    except OSError:
+        return None
+
+
 def wait_until(probe, timeout):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -82,14 +91,16 @@ class Case:
         with open(self.given) as given:
             return given.read().split()
 
-    def expect_nothing_left(self, display):
+    def expect_nothing_left(self, display, server=None):
         # The watcher ends the server and the window manager; allow it the
         # grace it gives them, and a little more.
         caller = self.caller.pid
         if not wait_until(lambda: not marked(self.mark, but=caller), 15):
             fail(self.name, "left running: " + "; ".join(marked(self.mark, but=caller)))
+        # Another test's server may take the freed display at once: only a
+        # lock that still names this server is one left behind.
         lock = f"/tmp/.X{display.lstrip(':')}-lock"
-        if display and os.path.exists(lock):
+        if display and lock_holder(lock) == server:
             fail(self.name, f"the X server's lock {lock} left behind")
 
     def finish(self):
@@ -111,7 +122,7 @@ def ends_with_caller(name, then, ending):
             fail(name, f"expected a display and three processes, got {given}")
             return
         ending(case, given)
-        case.expect_nothing_left(given[0])
+        case.expect_nothing_left(given[0], server=given[1])
     finally:
         case.finish()
 

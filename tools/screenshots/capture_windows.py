@@ -12,6 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "support"))
 from desktop import Desktop, click, find, focused_in, key, window_ids, xdotool  # noqa: E402
+from program_windows import menu_windows  # noqa: E402
 from worked_examples import first_example_of  # noqa: E402
 
 program, outdir = sys.argv[1], sys.argv[2]
@@ -52,16 +53,10 @@ if main_only:
     desktop.program.wait(timeout=30)
     sys.exit(0)
 
-windows = [
-    # menu title, command, window title, picture, the window key of a calculator
-    ("实用水力学公式法", "水力学公式计算", "实用水力学公式法", "hydraulics-window", "HydraulicsWindow"),
-    ("道不松公式法", "道不松公式计算", "道不松公式法", "daubuisson-window", "DaubuissonWindow"),
-    ("铁科院曹瑞章公式法", "曹瑞章公式计算", "曹瑞章公式法", "cao-ruizhang-window", "CaoRuizhangWindow"),
-    ("新正交桥壅水公式法", "新正交桥壅水公式法计算", "新正交桥雍水计算公式（李付军公式）",
-     "li-fujun-window", "LiFujunWindow"),
-    ("公式介绍", "公式说明", "公式说明", "formula-notes-window", None),
-    ("关于", "软件介绍", "关于", "about-window", None),
-]
+# menu title, command, window title, picture, the window key of a calculator,
+# as the program lists them
+windows = [(w.menu_title, w.command, w.title, w.picture, w.key if w.calculator else None)
+           for w in menu_windows()]
 for menu, command, title, name, calculator in windows:
     desktop.choose(menu, command)
     window = desktop.wait_for(f"the window {title}", lambda: desktop.top_level(title))

@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: MIT
-// The four calculators' boxes, for whatever goes through them all.
+// The calculators' boxes, for whatever goes through them all.
 #pragma once
 
+#include <array>
+
 #include "ui/calculators/calculator_boxes.h"
-#include "ui/calculators/cao_ruizhang_window.h"
-#include "ui/calculators/daubuisson_window.h"
-#include "ui/calculators/hydraulics_window.h"
-#include "ui/calculators/li_fujun_window.h"
+#include "ui/calculators/calculator_rows.h"
 
 namespace orvandel {
 
 // In the order of the main window's menu.
-inline constexpr CalculatorBoxes kCalculators[] = {
-    hydraulics::kBoxes,
-    daubuisson::kBoxes,
-    cao_ruizhang::kBoxes,
-    li_fujun::kBoxes,
-};
+inline constexpr std::array<CalculatorBoxes, kCalculatorCount> kCalculators = [] {
+  std::array<CalculatorBoxes, kCalculatorCount> boxes{};
+  for (std::size_t k = 0; k < kCalculatorCount; ++k) boxes[k] = kCalculatorRows[k].boxes;
+  return boxes;
+}();
 
 }  // namespace orvandel

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/shell/main_window.h"
 
+#include <array>
+#include <utility>
+
+#include "ui/calculators/calculator_rows.h"
+
 namespace orvandel::shell {
 
 namespace {
@@ -12,22 +17,31 @@ void openModally(WindowOperations& ui) {
   ui.openModal(key);
 }
 
-const MenuItemDefinition kMenu[] = {
-    {"实用水力学公式法", 0},
-    {"水力学公式计算", 1, openModally<WindowKey::HydraulicsWindow>},
-    {"道不松公式法", 0},
-    {"道不松公式计算", 1, openModally<WindowKey::DaubuissonWindow>},
-    {"铁科院曹瑞章公式法", 0},
-    {"曹瑞章公式计算", 1, openModally<WindowKey::CaoRuizhangWindow>},
-    {"新正交桥壅水公式法", 0},
-    {"新正交桥壅水公式法计算", 1, openModally<WindowKey::LiFujunWindow>},
-    {"公式介绍", 0},
-    {"公式说明", 1, openModally<WindowKey::FormulaNotesWindow>},
-    {"关于", 0},
-    {"软件介绍", 1, openModally<WindowKey::AboutWindow>},
-};
+// The calculators' entries from their rows, then the notes and the read-me.
+template <std::size_t... I>
+constexpr auto makeEntries(std::index_sequence<I...>) {
+  return std::array<MainMenuEntry, sizeof...(I) + 2>{{
+      {kCalculatorRows[I].key, kCalculatorRows[I].menuTitle, kCalculatorRows[I].menuCommand,
+       static_cast<int>(I)}...,
+      {WindowKey::FormulaNotesWindow, "公式介绍", "公式说明", static_cast<int>(sizeof...(I))},
+      {WindowKey::AboutWindow, "关于", "软件介绍", static_cast<int>(sizeof...(I)) + 1},
+  }};
+}
+constexpr auto kEntries = makeEntries(std::make_index_sequence<kCalculatorCount>());
+
+template <std::size_t... I>
+constexpr auto makeMenu(std::index_sequence<I...>) {
+  std::array<MenuItemDefinition, 2 * sizeof...(I)> menu{};
+  ((menu[2 * I] = {kEntries[I].title, 0},
+    menu[2 * I + 1] = {kEntries[I].command, 1, openModally<kEntries[I].key>}),
+   ...);
+  return menu;
+}
+constexpr auto kMenu = makeMenu(std::make_index_sequence<kEntries.size()>());
 
 }  // namespace
+
+std::span<const MainMenuEntry> mainMenuEntries() { return kEntries; }
 
 const WindowDefinition MainWindow{
     .key = WindowKey::MainWindow,

@@ -8,10 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "ui/calculators/cao_ruizhang_window.h"
-#include "ui/calculators/daubuisson_window.h"
-#include "ui/calculators/hydraulics_window.h"
-#include "ui/calculators/li_fujun_window.h"
+#include "ui/calculators/calculator_rows.h"
 #include "ui/model/window_definition.h"
 #include "ui/shell/about_window.h"
 #include "ui/shell/formula_notes_window.h"
@@ -25,16 +22,20 @@ struct WindowCatalogRow {
   const WindowDefinition* definition;
 };
 
-// In the order of the keys, so that a key's row is found by its value.
-inline constexpr WindowCatalogRow kWindowCatalog[] = {
-    {WindowKey::MainWindow, "MainWindow", &shell::MainWindow},
-    {WindowKey::HydraulicsWindow, "HydraulicsWindow", &hydraulics::HydraulicsWindow},
-    {WindowKey::DaubuissonWindow, "DaubuissonWindow", &daubuisson::DaubuissonWindow},
-    {WindowKey::CaoRuizhangWindow, "CaoRuizhangWindow", &cao_ruizhang::CaoRuizhangWindow},
-    {WindowKey::LiFujunWindow, "LiFujunWindow", &li_fujun::LiFujunWindow},
-    {WindowKey::FormulaNotesWindow, "FormulaNotesWindow", &shell::FormulaNotesWindow},
-    {WindowKey::AboutWindow, "AboutWindow", &shell::AboutWindow},
-};
+// In the order of the keys, so that a key's row is found by its value: the
+// main window, the calculators from their rows, then the notes and the
+// read-me window.
+inline constexpr auto kWindowCatalog = [] {
+  std::array<WindowCatalogRow, kCalculatorCount + 3> rows{};
+  std::size_t n = 0;
+  rows[n++] = {WindowKey::MainWindow, "MainWindow", &shell::MainWindow};
+  for (const CalculatorRow& calculator : kCalculatorRows) {
+    rows[n++] = {calculator.key, calculator.catalogueName, calculator.definition};
+  }
+  rows[n++] = {WindowKey::FormulaNotesWindow, "FormulaNotesWindow", &shell::FormulaNotesWindow};
+  rows[n++] = {WindowKey::AboutWindow, "AboutWindow", &shell::AboutWindow};
+  return rows;
+}();
 
 constexpr bool everyKeyHasItsRow() {
   if (std::size(kWindowCatalog) != static_cast<std::size_t>(WindowKey::Count)) return false;
@@ -43,7 +44,8 @@ constexpr bool everyKeyHasItsRow() {
   }
   return true;
 }
-static_assert(everyKeyHasItsRow(), "kWindowCatalog needs one row per window key, in key order");
+static_assert(everyKeyHasItsRow(),
+              "each window key needs its row (a calculator's in kCalculatorRows), in key order");
 
 // Every window key, in the catalogue's order.
 inline constexpr std::array<WindowKey, std::size(kWindowCatalog)> kAllWindowKeys = [] {

@@ -11,16 +11,21 @@
 #include <string_view>
 #include <vector>
 
+#include <span>
+
 #include "tests/support/worked_examples.h"
 #include "tests/ui/conformance/conformance_driver.h"
 #include "ui/binding/window_rules.h"
+#include "ui/calculators/calculator_rows.h"
 #include "ui/model/tab_order.h"
 #include "ui/model/window_definition.h"
+#include "ui/shell/main_window.h"
 
 namespace orvandel::conformance {
 namespace {
 
-// The calculators, each worked through with its first worked example.
+// Every calculator of the rows, each worked through with its first worked
+// example (tests/ui/calculators names a calculator that has none).
 struct Calculator {
   WindowKey key;
   std::string_view command;  // its entry in the main window's menu
@@ -28,29 +33,21 @@ struct Calculator {
 };
 
 const std::vector<Calculator>& calculators() {
-  static const std::vector<Calculator> all = {
-      {WindowKey::HydraulicsWindow, "水力学公式计算"},
-      {WindowKey::DaubuissonWindow, "道不松公式计算"},
-      {WindowKey::CaoRuizhangWindow, "曹瑞章公式计算"},
-      {WindowKey::LiFujunWindow, "新正交桥壅水公式法计算"},
-  };
+  static const std::vector<Calculator> all = [] {
+    std::vector<Calculator> rows;
+    for (const CalculatorRow& row : kCalculatorRows) rows.push_back({row.key, row.menuCommand});
+    return rows;
+  }();
   return all;
 }
 
-const Calculator& daubuisson() { return calculators()[1]; }
+const Calculator& daubuisson() {
+  return *std::find_if(calculators().begin(), calculators().end(),
+                       [](const Calculator& c) { return c.key == WindowKey::DaubuissonWindow; });
+}
 
-struct Window {
-  WindowKey key;
-  std::string_view command;
-};
-const Window kMenuWindows[] = {
-    {WindowKey::HydraulicsWindow, "水力学公式计算"},
-    {WindowKey::DaubuissonWindow, "道不松公式计算"},
-    {WindowKey::CaoRuizhangWindow, "曹瑞章公式计算"},
-    {WindowKey::LiFujunWindow, "新正交桥壅水公式法计算"},
-    {WindowKey::FormulaNotesWindow, "公式说明"},
-    {WindowKey::AboutWindow, "软件介绍"},
-};
+// Every window the main menu opens, with the command that opens it.
+const std::span<const shell::MainMenuEntry> kMenuWindows = shell::mainMenuEntries();
 
 std::string firstStopOf(WindowKey key) {
   const ControlDefinition* first = firstFocus(windowDefinition(key));
@@ -89,7 +86,7 @@ void typeExampleByKeys(Driver& d, const Calculator& calculator) {
 }
 
 void focusOnOpening(Driver& d) {
-  for (const Window& window : kMenuWindows) {
+  for (const shell::MainMenuEntry& window : kMenuWindows) {
     d.chooseMenuCommand(window.command);
     ASSERT_TRUE(d.isOpen(window.key)) << windowKeyName(window.key);
     EXPECT_TRUE(d.isActive(window.key)) << windowKeyName(window.key);
@@ -167,7 +164,7 @@ void textsUnchangedByMessageBoxes(Driver& d) {
 }
 
 void noInputToOthersWhileModal(Driver& d) {
-  for (const Window& window : kMenuWindows) {
+  for (const shell::MainMenuEntry& window : kMenuWindows) {
     d.chooseMenuCommand(window.command);
     EXPECT_FALSE(d.isEnabled(WindowKey::MainWindow)) << windowKeyName(window.key);
     closeWithEsc(d, window.key);

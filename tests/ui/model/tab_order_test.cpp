@@ -5,7 +5,11 @@
 
 #include <string>
 #include <string_view>
+#include <algorithm>
+#include <iterator>
 #include <vector>
+
+#include "ui/shell/window_catalog.h"
 
 namespace orvandel {
 namespace {
@@ -34,6 +38,11 @@ TEST(TabOrder, EnabledTabStopsTopToBottom) {
       {WindowKey::FormulaNotesWindow, {}},
       {WindowKey::MainWindow, {}},
   };
+  for (const WindowKey key : kAllWindowKeys) {
+    EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
+                            [&](const TabOrderCase& c) { return c.window == key; }))
+        << windowKeyName(key) << " has no expected tab order here";
+  }
   for (const TabOrderCase& c : cases) {
     EXPECT_EQ(namesOf(tabOrder(windowDefinition(c.window))), c.order) << windowKeyName(c.window);
   }

@@ -12,6 +12,7 @@
 
 #include "tests/ui/qt/icon_buttons_style.h"
 #include "tests/ui/qt/qt_window_test.h"
+#include "ui/calculators/calculator_rows.h"
 #include "ui/calculators/calculator_boxes.h"
 #include "ui/calculators/daubuisson_window.h"
 #include "ui/model/tab_order.h"
@@ -136,9 +137,10 @@ TEST_F(WindowBehaviourTest, TabMovesAmongTheEnabledTabStopsOnly) {
 // The binding follows the window model's tab order: the first stop has the
 // focus at opening, Tab goes forward and Shift+Tab back, both wrapping.
 TEST_F(WindowBehaviourTest, FocusFollowsTheModelsTabOrder) {
-  for (WindowKey key :
-       {WindowKey::HydraulicsWindow, WindowKey::DaubuissonWindow, WindowKey::CaoRuizhangWindow,
-        WindowKey::LiFujunWindow, WindowKey::AboutWindow}) {
+  std::vector<WindowKey> keys;
+  for (const CalculatorRow& calculator : kCalculatorRows) keys.push_back(calculator.key);
+  keys.push_back(WindowKey::AboutWindow);
+  for (WindowKey key : keys) {
     SCOPED_TRACE(windowKeyName(key));
     std::vector<std::string> expected;
     for (const ControlDefinition* stop : tabOrder(windowDefinition(key))) {

@@ -14,6 +14,7 @@
 #include <QScreen>
 
 #include "tests/ui/qt/qt_window_test.h"
+#include "ui/calculators/calculator_rows.h"
 #include "ui/model/caption_pairing.h"
 #include "ui/qt/classic_colours.h"
 #include "ui/qt/multi_line_edit_box.h"
@@ -202,8 +203,8 @@ TEST(CaptionPairingTest, EachBoxOfTheDaubuissonWindowGetsTheCaptionOnItsRow) {
 }
 
 TEST(CaptionPairingTest, NoCaptionNamesTwoBoxesOfACalculator) {
-  for (WindowKey key : {WindowKey::HydraulicsWindow, WindowKey::DaubuissonWindow,
-                        WindowKey::CaoRuizhangWindow, WindowKey::LiFujunWindow}) {
+  for (const CalculatorRow& calculator : kCalculatorRows) {
+    const WindowKey key = calculator.key;
     const WindowDefinition& window = windowDefinition(key);
     std::set<std::string_view> captions;
     for (const ControlDefinition& c : window.controls) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <iterator>
 #include <vector>
 
 #include "ui/memory/memory_window_system.h"
@@ -25,15 +26,24 @@ const Command kCommands[] = {
     {"关于", "软件介绍", WindowKey::AboutWindow},
 };
 
+TEST(MainMenu, EveryWindowItOpensHasItsExpectedCommandHere) {
+  for (const shell::MainMenuEntry& entry : shell::mainMenuEntries()) {
+    bool expected = false;
+    for (const Command& c : kCommands) expected = expected || c.opens == entry.key;
+    EXPECT_TRUE(expected) << windowKeyName(entry.key) << " is on the menu but not in kCommands";
+  }
+}
+
 TEST(MainMenu, SixTitlesEachWithOneCommandInOrder) {
   const auto menu = shell::MainWindow.menu;
-  ASSERT_EQ(menu.size(), 12u);
-  for (std::size_t k = 0; k < 6; ++k) {
+  ASSERT_EQ(menu.size(), 2 * std::size(kCommands));
+  for (std::size_t k = 0; k < std::size(kCommands); ++k) {
     EXPECT_EQ(menu[2 * k].text, kCommands[k].title);
     EXPECT_EQ(menu[2 * k].level, 0);
     EXPECT_EQ(menu[2 * k].command, nullptr);
     EXPECT_EQ(menu[2 * k + 1].text, kCommands[k].command);
     EXPECT_EQ(menu[2 * k + 1].level, 1);
+    EXPECT_EQ(shell::mainMenuEntries()[k].position, static_cast<int>(k));
   }
 }
 

@@ -2,6 +2,7 @@
 // Facts of the window tables that the toolkit binding relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -25,6 +26,11 @@ TEST(WindowDefinitions, TitlesAndOuterSizes) {
       {WindowKey::FormulaNotesWindow, "公式说明", 600, 800},
       {WindowKey::AboutWindow, "关于", 380, 250},
   };
+  for (const WindowKey key : kAllWindowKeys) {
+    EXPECT_TRUE(
+        std::any_of(std::begin(rows), std::end(rows), [&](auto& r) { return r.key == key; }))
+        << windowKeyName(key) << " has no expected title and size here";
+  }
   for (const auto& row : rows) {
     const WindowDefinition& w = windowDefinition(row.key);
     EXPECT_EQ(w.key, row.key);
@@ -83,6 +89,11 @@ TEST(WindowDefinitions, StackingOrderOfTheCalculators) {
         "标签9", "标签7", "按钮1", "编辑框8", "编辑框7", "编辑框6", "编辑框4", "编辑框3", "编辑框2",
         "编辑框1"}},
   };
+  for (const CalculatorRow& calculator : kCalculatorRows) {
+    EXPECT_TRUE(std::any_of(std::begin(rows), std::end(rows),
+                            [&](auto& r) { return r.key == calculator.key; }))
+        << calculator.catalogueName << " has no expected stacking order here";
+  }
   for (const auto& row : rows) {
     std::vector<std::string> names;
     for (const ControlDefinition& c : windowDefinition(row.key).controls)

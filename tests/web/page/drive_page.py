@@ -20,15 +20,15 @@ import threading
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 import worked_examples  # noqa: E402
-from page_session import KEY_OF_WINDOW, MAIN, MENU, PageSession  # noqa: E402
+from page_session import KEY_OF_WINDOW, MAIN, MENU, WINDOWS, PageSession  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 EMPTY_WARNING = ("警告！！！", "参数不能为空，请将参数输入完整再点击计算")
 VELOCITY_ERROR = ("错误", "有桥墩过流面积减小桥梁下流速肯定会大于桥前流速，请重新输入！")
 AREA_ERROR = ("错误！", "无桥天然断面过流面积必定大于有桥时的过流面积")
-CALCULATORS = [KEY_OF_WINDOW[k] for k in
-               ("HydraulicsWindow", "DaubuissonWindow", "CaoRuizhangWindow", "LiFujunWindow")]
+# The calculators' titles in the menu's order, as the program lists them.
+CALCULATORS = list(KEY_OF_WINDOW.values())
 # The enabled tab stops of each window, top to bottom.
 TAB_STOPS = {
     "实用水力学公式法": ["编辑框1", "编辑框2", "编辑框3", "编辑框4", "编辑框5", "编辑框6",
@@ -38,6 +38,9 @@ TAB_STOPS = {
     "新正交桥雍水计算公式（李付军公式）": ["编辑框3", "编辑框4", "编辑框9", "按钮1"],
     "关于": ["编辑框1"],
 }
+for listed in WINDOWS:
+    if listed.calculator and len(TAB_STOPS.get(listed.title, ())) != listed.tab_stops:
+        sys.exit(f"TAB_STOPS: {listed.key} has {listed.tab_stops} tab stops in the program")
 MAX_PAGE_BYTES = 1_500_000
 
 failures = []
@@ -377,7 +380,7 @@ def names_and_roles(s):
     tree = s.accessibility_tree()
     check(any(role == "menubar" for role, _ in tree), "Roles: no menu bar")
     menu_items = [name for role, name in tree if role == "menuitem"]
-    check(menu_items[:6] == [t for t, _ in MENU.values()],
+    check(menu_items[:len(MENU)] == [t for t, _ in MENU.values()],
           f"Roles: the menu titles are {menu_items}")
 
 
@@ -539,8 +542,7 @@ def page_group(page, work):
 def screenshots_group(s, folder):
     os.makedirs(folder, exist_ok=True)
     s.screenshot(os.path.join(folder, "main-window.png"), MAIN)
-    names = {"实用水力学公式法": "hydraulics", "道不松公式法": "daubuisson",
-             "曹瑞章公式法": "cao-ruizhang", "新正交桥雍水计算公式（李付军公式）": "li-fujun"}
+    names = {w.title: w.picture.removesuffix("-window") for w in WINDOWS}
     for key, title in KEY_OF_WINDOW.items():
         example = worked_examples.first_example_of(key)
         s.choose_by_mouse(title)

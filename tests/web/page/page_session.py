@@ -6,6 +6,7 @@ the page, with a deadline; the browser and its driver end with the session
 (and, however the test ends, with the session guard around it)."""
 import json
 import os
+import sys
 import time
 
 from selenium import webdriver
@@ -15,21 +16,18 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "e2e"))
+from program_windows import menu_windows  # noqa: E402
+
 DEADLINE = 20.0
 
-# The windows by their titles, and the menu command that opens each.
-MENU = {
-    "实用水力学公式法": ("实用水力学公式法", "水力学公式计算"),
-    "道不松公式法": ("道不松公式法", "道不松公式计算"),
-    "曹瑞章公式法": ("铁科院曹瑞章公式法", "曹瑞章公式计算"),
-    "新正交桥雍水计算公式（李付军公式）": ("新正交桥壅水公式法", "新正交桥壅水公式法计算"),
-    "公式说明": ("公式介绍", "公式说明"),
-    "关于": ("关于", "软件介绍"),
-}
+# The windows the menu opens, as the program lists them (ORVANDEL_DEV_WINDOW):
+# by their titles, the menu title and command that open each, in the menu's
+# order; and the calculators' titles by their window keys.
+WINDOWS = menu_windows()
+MENU = {w.title: (w.menu_title, w.command) for w in WINDOWS}
 MAIN = "Orvandel"
-KEY_OF_WINDOW = {"HydraulicsWindow": "实用水力学公式法", "DaubuissonWindow": "道不松公式法",
-                 "CaoRuizhangWindow": "曹瑞章公式法",
-                 "LiFujunWindow": "新正交桥雍水计算公式（李付军公式）"}
+KEY_OF_WINDOW = {w.key: w.title for w in WINDOWS if w.calculator}
 
 
 class PageSession:

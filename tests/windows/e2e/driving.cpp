@@ -7,6 +7,7 @@
 #include <cwchar>
 
 #include "ui/binding/window_rules.h"
+#include "ui/shell/main_window.h"
 #include "ui/win32/wide_text.h"
 
 namespace orvandel::e2e {
@@ -97,9 +98,15 @@ HWND focusOf(HWND window) {
   return info.hwndFocus;
 }
 
-// F10, then Right to the title, Down to open its drop-down, Enter on its
-// first command.
-HWND openFromMenu(HWND main, int title, const WindowDefinition& definition) {
+// F10, then Right to the window's title, as the main menu places it, Down to
+// open its drop-down, Enter on its first command.
+HWND openFromMenu(HWND main, WindowKey key) {
+  int title = -1;
+  for (const shell::MainMenuEntry& entry : shell::mainMenuEntries()) {
+    if (entry.key == key) title = entry.position;
+  }
+  if (title < 0) return nullptr;
+  const WindowDefinition& definition = windowDefinition(key);
   SetForegroundWindow(main);
   waitFor([&] { return GetForegroundWindow() == main; });
   press(VK_F10);

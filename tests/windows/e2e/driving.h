@@ -40,9 +40,9 @@ void clickAt(int x, int y);
 void click(HWND control);
 // The control with the keyboard focus in the window's GUI thread.
 HWND focusOf(HWND window);
-// F10, then Right to the title, Down to open its drop-down, Enter on its
-// first command.
-HWND openFromMenu(HWND main, int title, const WindowDefinition& definition);
+// Opens the window from the main window's menu with the keyboard, where the
+// menu places it; null when it does not show.
+HWND openFromMenu(HWND main, WindowKey key);
 // Clicks into the box, selects its text and types over it; true once the
 // box shows the text.
 bool replaceText(HWND window, HWND box, std::string_view text);

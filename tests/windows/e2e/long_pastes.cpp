@@ -37,18 +37,17 @@ std::wstring mebibyteOf(std::string_view piece, std::size_t bytes) {
 void checkLongPastes(HWND main) {
   struct Target {
     WindowKey key;
-    int menuTitle;
     const char* box;
     std::string_view piece;
   };
   const Target targets[] = {
-      {WindowKey::LiFujunWindow, 3, "编辑框3", "1500，１２．５ｅ３ 水位 0.7e+ 流量 Ｑ＝１５００ "},
-      {WindowKey::AboutWindow, 5, "编辑框1", "说明 word，１２．５ 水位 流量 Ｑ＝１５００\r\n"},
+      {WindowKey::LiFujunWindow, "编辑框3", "1500，１２．５ｅ３ 水位 0.7e+ 流量 Ｑ＝１５００ "},
+      {WindowKey::AboutWindow, "编辑框1", "说明 word，１２．５ 水位 流量 Ｑ＝１５００\r\n"},
   };
   for (const Target& target : targets) {
     const WindowDefinition& definition = windowDefinition(target.key);
     const std::string name = std::string(windowKeyName(target.key)) + " " + target.box;
-    HWND window = openFromMenu(main, target.menuTitle, definition);
+    HWND window = openFromMenu(main, target.key);
     check(window != nullptr, std::string(windowKeyName(target.key)) + " opened for a long paste");
     if (!window) continue;
     HWND box = boxOf(window, definition, target.box);

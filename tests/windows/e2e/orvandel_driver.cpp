@@ -77,8 +77,8 @@ int run(const std::wstring& program, bool longPastesOnly) {
     checkPlacement(main, mainDefinition);
     screenshot(main, "MainWindow");
     runWorkedExamples(main);
-    openAndClose(main, WindowKey::FormulaNotesWindow, 4);
-    openAndClose(main, WindowKey::AboutWindow, 5);
+    openAndClose(main, WindowKey::FormulaNotesWindow);
+    openAndClose(main, WindowKey::AboutWindow);
     checkReadMeFaceFollowsText(main);
 
     SetForegroundWindow(main);

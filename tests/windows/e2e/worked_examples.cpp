@@ -6,9 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "tests/windows/e2e/driving.h"
 #include "tests/support/worked_examples.h"
+#include "tests/windows/e2e/driving.h"
 #include "tests/windows/e2e/screenshots.h"
+#include "ui/calculators/calculator_rows.h"
 #include "ui/model/tab_order.h"
 #include "ui/model/window_definition.h"
 #include "ui/win32/wide_text.h"
@@ -21,21 +22,6 @@ using win32::wideText;
 
 using examples::BoxText;
 using examples::WorkedExample;
-
-// The calculators and their places in the main window's menu; each is
-// worked through with its first worked example.
-struct Calculator {
-  const char* name;
-  WindowKey key;
-  int menuTitle;
-};
-
-const Calculator kCalculators[] = {
-    {"practical hydraulics", WindowKey::HydraulicsWindow, 0},
-    {"D'Aubuisson", WindowKey::DaubuissonWindow, 1},
-    {"Cao Ruizhang", WindowKey::CaoRuizhangWindow, 2},
-    {"Li Fujun", WindowKey::LiFujunWindow, 3},
-};
 
 // Every control's text, read again from the window.
 std::vector<std::string> allTexts(HWND window, const WindowDefinition& definition) {
@@ -111,20 +97,21 @@ void clickDisabledMain(HWND main) {
   clickAt(spot.left + 40, (spot.top + spot.bottom) / 2);
 }
 
-void runExample(HWND main, const Calculator& calculator) {
+// Opens the calculator from the menu and works through its first worked
+// example.
+void runExample(HWND main, const CalculatorRow& calculator) {
+  const std::string key(windowKeyName(calculator.key));
   const WorkedExample* found = examples::firstExampleOf(calculator.key);
-  check(found != nullptr, std::string(calculator.name) + " has a worked example");
+  check(found != nullptr, key + " has a worked example");
   if (!found) return;
   const WorkedExample& example = *found;
-  const std::string name(calculator.name);
   const WindowDefinition& definition = windowDefinition(calculator.key);
-  HWND window = openFromMenu(main, calculator.menuTitle, definition);
-  check(window != nullptr, name + " opened from the menu");
+  HWND window = openFromMenu(main, calculator.key);
+  check(window != nullptr, key + " opened from the menu");
   if (!window) return;
-  const std::string key(windowKeyName(calculator.key));
   check(!IsWindowEnabled(main), "main window disabled as soon as " + key + " is visible");
   checkPlacement(window, definition);
-  check(GetWindow(window, GW_OWNER) == main, name + " owned by the main window");
+  check(GetWindow(window, GW_OWNER) == main, key + " owned by the main window");
   screenshot(window, key);
   for (const BoxText& typed : example.typed) {
     std::printf("info %s %s is named \"%s\"\n", key.c_str(), std::string(typed.box).c_str(),
@@ -136,7 +123,7 @@ void runExample(HWND main, const Calculator& calculator) {
   waitFor([&] { return !textOf(result).empty(); });
   for (const BoxText& expected : example.shown) {
     const std::string shown = textOf(boxOf(window, definition, expected.box));
-    check(shown == expected.text, name + " " + std::string(expected.box) + " = \"" + shown +
+    check(shown == expected.text, key + " " + std::string(expected.box) + " = \"" + shown +
                                       "\", expected \"" + std::string(expected.text) + "\"");
   }
   screenshot(window, key + "-result");
@@ -154,12 +141,12 @@ void runExample(HWND main, const Calculator& calculator) {
   // An emptied input box: the one warning, owned by the window, with 确定.
   const std::string_view firstBox = example.typed.front().box;
   check(replaceText(window, boxOf(window, definition, firstBox), ""),
-        name + " emptied " + std::string(firstBox));
+        key + " emptied " + std::string(firstBox));
   HWND button = boxOf(window, definition, "按钮1");
   click(button);
   HWND box = nullptr;
   waitFor([&] { return (box = FindWindowW(L"#32770", L"警告！！！")) != nullptr; });
-  check(box != nullptr, name + " warns of the empty box");
+  check(box != nullptr, key + " warns of the empty box");
   if (box) {
     const std::vector<std::string> before = allTexts(window, definition);
     check(GetWindow(box, GW_OWNER) == window, "the warning is owned by " + key);
@@ -248,13 +235,13 @@ std::vector<DWORD> topLinePixels(HWND box, int characterHeight) {
 }  // namespace
 
 void runWorkedExamples(HWND main) {
-  for (const Calculator& calculator : kCalculators) runExample(main, calculator);
+  for (const CalculatorRow& calculator : kCalculatorRows) runExample(main, calculator);
 }
 
-void openAndClose(HWND main, WindowKey key, int menuTitle) {
+void openAndClose(HWND main, WindowKey key) {
   const WindowDefinition& definition = windowDefinition(key);
   const std::string name(windowKeyName(key));
-  HWND window = openFromMenu(main, menuTitle, definition);
+  HWND window = openFromMenu(main, key);
   check(window != nullptr, name + " opened from the menu");
   if (!window) return;
   checkPlacement(window, definition);
@@ -273,7 +260,7 @@ void openAndClose(HWND main, WindowKey key, int menuTitle) {
 // running hand again. The top line's pixels tell which face shows.
 void checkReadMeFaceFollowsText(HWND main) {
   const WindowDefinition& definition = windowDefinition(WindowKey::AboutWindow);
-  HWND window = openFromMenu(main, 5, definition);
+  HWND window = openFromMenu(main, WindowKey::AboutWindow);
   check(window != nullptr, "AboutWindow opened for typing");
   if (!window) return;
   HWND box = boxOf(window, definition, "编辑框1");

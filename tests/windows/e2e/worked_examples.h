@@ -14,7 +14,7 @@ namespace orvandel::e2e {
 // its window opened from the menu.
 void runWorkedExamples(HWND main);
 // Opens a shell window from the menu, checks it, and closes it with Esc.
-void openAndClose(HWND main, WindowKey key, int menuTitle);
+void openAndClose(HWND main, WindowKey key);
 // The read-me box's running hand gives way to the default face while it
 // holds typed or pasted characters the face lacks.
 void checkReadMeFaceFollowsText(HWND main);

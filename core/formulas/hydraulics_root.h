@@ -9,7 +9,7 @@
 
 #include "core/ieee_arithmetic.h"
 
-namespace orvandel::cli {
+namespace orvandel {
 
 // The root from the window's singles in double arithmetic, by bisection
 // until the ends are adjacent doubles: 0 when f(0) = 0; the root above 0
@@ -19,4 +19,4 @@ namespace orvandel::cli {
 std::optional<double> hydraulicsRoot(single alpha, single xi, single B, single V, single h,
                                      single sumB);
 
-}  // namespace orvandel::cli
+}  // namespace orvandel

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/converged_root.h"
+#include "core/formulas/hydraulics_root.h"
 
 #include <cfloat>
 #include <cmath>
@@ -10,7 +10,7 @@
 
 #include "core/formulas/stored_single.h"
 
-namespace orvandel::cli {
+namespace orvandel {
 
 namespace {
 
@@ -91,4 +91,4 @@ std::optional<double> hydraulicsRoot(single alpha, single xi, single B, single V
   return peak < 0 ? bisect(f, peak, 0.0) : bisect(f, 0.0, peak);
 }
 
-}  // namespace orvandel::cli
+}  // namespace orvandel
