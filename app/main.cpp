@@ -9,9 +9,9 @@
 #include <optional>
 #include <string_view>
 
-#include "app/floating_point_environment.h"
 #include "app/lost_display.h"
 #include "app/platform_choice.h"
+#include "core/environment/floating_point_environment.h"
 #include "core/version.h"
 #include "ui/qt/chinese_face_check.h"
 #include "ui/qt/fatal_error.h"

@@ -3,7 +3,7 @@
 // argument, no setting and no file.
 #include <windows.h>
 
-#include "app/floating_point_environment.h"
+#include "core/environment/floating_point_environment.h"
 #include "ui/win32/fatal_error.h"
 #include "ui/win32/win32_window_system.h"
 

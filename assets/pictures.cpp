@@ -6,11 +6,19 @@
 
 ORVANDEL_EMBEDDED(hydraulics_formula_jpg)
 ORVANDEL_EMBEDDED(daubuisson_formula_jpg)
-ORVANDEL_EMBEDDED(eta_table_jpg)
 ORVANDEL_EMBEDDED(cao_ruizhang_formula_jpg)
 ORVANDEL_EMBEDDED(li_fujun_formula_jpg)
+
+// The pictures that only windows show, left out of the command line's build
+// of this table (orvandel::sheet_pictures): no bytes there.
+#ifdef ORVANDEL_WINDOW_PICTURES_LEFT_OUT
+#define ORVANDEL_WINDOW_PICTURE(symbol) std::span<const unsigned char>()
+#else
+ORVANDEL_EMBEDDED(eta_table_jpg)
 ORVANDEL_EMBEDDED(main_background_jpg)
 ORVANDEL_EMBEDDED(formula_notes_jpg)
+#define ORVANDEL_WINDOW_PICTURE(symbol) bytes(symbol, symbol##_size)
+#endif
 
 namespace orvandel {
 
@@ -23,7 +31,7 @@ const PictureAsset DaubuissonFormulaPicture{
     "DaubuissonFormulaPicture", bytes(daubuisson_formula_jpg, daubuisson_formula_jpg_size), 296, 72,
     "道不松公式：ΔZ = η(Vm² − V²)"};
 const PictureAsset EtaTablePicture{
-    "EtaTablePicture", bytes(eta_table_jpg, eta_table_jpg_size), 645, 76,
+    "EtaTablePicture", ORVANDEL_WINDOW_PICTURE(eta_table_jpg), 645, 76,
     "阻水系数η取值表：河滩路堤阻断流量与设计流量的比值（%）小于10取0.05，"
     "11~30取0.07，31~50取0.1，大于50取0.15"};
 const PictureAsset CaoRuizhangFormulaPicture{
@@ -33,10 +41,10 @@ const PictureAsset LiFujunFormulaPicture{
     "LiFujunFormulaPicture", bytes(li_fujun_formula_jpg, li_fujun_formula_jpg_size), 262, 65,
     "李付军公式：ΔZ = 1.82/√(R − 1) · (K·Vm² − V0m²) · 1/2g"};
 const PictureAsset MainBackgroundPicture{"MainBackgroundPicture",
-                                         bytes(main_background_jpg, main_background_jpg_size), 582,
-                                         460, "桥梁壅水计算：四种公式及其适用范围"};
+                                         ORVANDEL_WINDOW_PICTURE(main_background_jpg), 582, 460,
+                                         "桥梁壅水计算：四种公式及其适用范围"};
 const PictureAsset FormulaNotesPicture{"FormulaNotesPicture",
-                                       bytes(formula_notes_jpg, formula_notes_jpg_size), 550, 842,
+                                       ORVANDEL_WINDOW_PICTURE(formula_notes_jpg), 550, 842,
                                        "四种壅水计算公式及其符号说明"};
 
 namespace {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cli/encoding/text_encoding.h"
 #include "cli/file_start.h"
-#include "core/text_encoding.h"
 
 namespace orvandel::cli {
 

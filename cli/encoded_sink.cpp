@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/text_encoding.h"
+#include "cli/encoding/text_encoding.h"
 
 namespace orvandel::cli {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "core/text_encoding.h"
+#include "cli/encoding/text_encoding.h"
 
 namespace orvandel::cli {
 

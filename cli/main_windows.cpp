@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/floating_point_environment.h"
 #include "cli/command_line.h"
+#include "core/environment/floating_point_environment.h"
 
 namespace {
 

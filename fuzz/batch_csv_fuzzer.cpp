@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "core/text_encoding.h"
+#include "cli/encoding/text_encoding.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <cstring>
 #endif
 
-#include "core/text_encoding.h"
+#include "cli/encoding/text_encoding.h"
 #include "tests/cli/cli_run.h"
 
 namespace orvandel::cli {

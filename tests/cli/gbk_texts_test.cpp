@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/encoding/text_encoding.h"
 #include "cli/error_causes.h"
 #include "cli/file_start.h"
 #include "cli/methods.h"
 #include "cli/range_checks.h"
 #include "cli/row_plan.h"
-#include "core/text_encoding.h"
 #include "ui/calculators/area_check.h"
 #include "ui/calculators/calculator_boxes.h"
 #include "ui/calculators/daubuisson_window.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/floating_point_environment.h"
 #include "cli/byte_streams.h"
 #include "cli/command_line.h"
+#include "core/environment/floating_point_environment.h"
 
 namespace {
 

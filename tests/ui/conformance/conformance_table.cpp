@@ -8,13 +8,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include <span>
 
+#include "tests/support/worked_examples.h"
 #include "tests/ui/conformance/conformance_driver.h"
 #include "ui/binding/window_rules.h"
+#include "ui/calculators/calculator_rows.h"
 #include "ui/model/tab_order.h"
 #include "ui/model/window_definition.h"
 #include "ui/shell/main_window.h"
@@ -22,53 +24,27 @@
 namespace orvandel::conformance {
 namespace {
 
-using Inputs = std::vector<std::pair<std::string_view, std::string_view>>;
-
+// Every calculator of the rows, each worked through with its first worked
+// example (tests/ui/calculators names a calculator that has none).
 struct Calculator {
   WindowKey key;
   std::string_view command;  // its entry in the main window's menu
-  Inputs inputs;             // the worked example of its Part
-  Inputs outputs;
+  const examples::WorkedExample& example() const { return *examples::firstExampleOf(key); }
 };
 
 const std::vector<Calculator>& calculators() {
-  static const std::vector<Calculator> all = {
-      {WindowKey::HydraulicsWindow,
-       "水力学公式计算",
-       {{"编辑框1", "1.1"},
-        {"编辑框2", "0.85"},
-        {"编辑框3", "100"},
-        {"编辑框4", "2"},
-        {"编辑框5", "3"},
-        {"编辑框6", "90"}},
-       {{"编辑框8", "0.16"}, {"编辑框7", "9.81"}}},
-      {WindowKey::DaubuissonWindow,
-       "道不松公式计算",
-       {{"编辑框1", "0.05"}, {"编辑框2", "2.5"}, {"编辑框3", "2.0"}},
-       {{"编辑框8", "0.113"}}},
-      {WindowKey::CaoRuizhangWindow,
-       "曹瑞章公式计算",
-       {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框5", "2"}, {"编辑框9", "450"}},
-       {{"编辑框1", "2.828"},
-        {"编辑框2", "0.922"},
-        {"编辑框6", "4.612"},
-        {"编辑框7", "3.075"},
-        {"编辑框8", "1.704"},
-        {"编辑框9", "450"}}},
-      {WindowKey::LiFujunWindow,
-       "新正交桥壅水公式法计算",
-       {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框9", "450"}},
-       {{"编辑框1", "1.5"},
-        {"编辑框2", "0.9"},
-        {"编辑框6", "5"},
-        {"编辑框7", "3.333"},
-        {"编辑框8", "1.494"},
-        {"编辑框9", "450"}}},
-  };
+  static const std::vector<Calculator> all = [] {
+    std::vector<Calculator> rows;
+    for (const CalculatorRow& row : kCalculatorRows) rows.push_back({row.key, row.menuCommand});
+    return rows;
+  }();
   return all;
 }
 
-const Calculator& daubuisson() { return calculators()[1]; }
+const Calculator& daubuisson() {
+  return *std::find_if(calculators().begin(), calculators().end(),
+                       [](const Calculator& c) { return c.key == WindowKey::DaubuissonWindow; });
+}
 
 // Every window the main menu opens, with the command that opens it.
 const std::span<const shell::MainMenuEntry> kMenuWindows = shell::mainMenuEntries();
@@ -102,8 +78,8 @@ void typeExampleByKeys(Driver& d, const Calculator& calculator) {
       d.press(Key::Space);
       return;
     }
-    for (const auto& [box, text] : calculator.inputs) {
-      if (box == stop->name) d.typeText(text);
+    for (const examples::BoxText& typed : calculator.example().typed) {
+      if (typed.box == stop->name) d.typeText(typed.text);
     }
     d.press(Key::Tab);
   }
@@ -301,9 +277,9 @@ void workedExamplesByKeys(Driver& d) {
     d.chooseMenuCommand(calculator.command);
     typeExampleByKeys(d, calculator);
     EXPECT_FALSE(d.shownMessage().has_value());
-    for (const auto& [box, text] : calculator.outputs) {
-      EXPECT_EQ(d.controlText(calculator.key, box), text)
-          << windowKeyName(calculator.key) << " " << box;
+    for (const examples::BoxText& shown : calculator.example().shown) {
+      EXPECT_EQ(d.controlText(calculator.key, shown.box), shown.text)
+          << windowKeyName(calculator.key) << " " << shown.box;
     }
     closeWithEsc(d, calculator.key);
   }

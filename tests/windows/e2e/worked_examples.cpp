@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/worked_examples.h"
 #include "tests/windows/e2e/driving.h"
 #include "tests/windows/e2e/screenshots.h"
+#include "ui/calculators/calculator_rows.h"
 #include "ui/model/tab_order.h"
 #include "ui/model/window_definition.h"
 #include "ui/win32/wide_text.h"
@@ -18,46 +20,8 @@ namespace {
 
 using win32::wideText;
 
-struct Example {
-  const char* name;
-  WindowKey key;
-  std::vector<std::pair<const char*, const char*>> inputs;
-  std::vector<std::pair<const char*, const char*>> outputs;
-};
-
-const Example kExamples[] = {
-    {"practical hydraulics",
-     WindowKey::HydraulicsWindow,
-     {{"编辑框1", "1.1"},
-      {"编辑框2", "0.85"},
-      {"编辑框3", "100"},
-      {"编辑框4", "2"},
-      {"编辑框5", "3"},
-      {"编辑框6", "90"}},
-     {{"编辑框8", "0.16"}, {"编辑框7", "9.81"}}},
-    {"D'Aubuisson",
-     WindowKey::DaubuissonWindow,
-     {{"编辑框1", "0.05"}, {"编辑框2", "2.5"}, {"编辑框3", "2.0"}},
-     {{"编辑框8", "0.113"}}},
-    {"Cao Ruizhang",
-     WindowKey::CaoRuizhangWindow,
-     {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框5", "2"}, {"编辑框9", "450"}},
-     {{"编辑框1", "2.828"},
-      {"编辑框2", "0.922"},
-      {"编辑框6", "4.612"},
-      {"编辑框7", "3.075"},
-      {"编辑框8", "1.704"},
-      {"编辑框9", "450"}}},
-    {"Li Fujun",
-     WindowKey::LiFujunWindow,
-     {{"编辑框3", "1500"}, {"编辑框4", "300"}, {"编辑框9", "450"}},
-     {{"编辑框1", "1.5"},
-      {"编辑框2", "0.9"},
-      {"编辑框6", "5"},
-      {"编辑框7", "3.333"},
-      {"编辑框8", "1.494"},
-      {"编辑框9", "450"}}},
-};
+using examples::BoxText;
+using examples::WorkedExample;
 
 // Every control's text, read again from the window.
 std::vector<std::string> allTexts(HWND window, const WindowDefinition& definition) {
@@ -97,8 +61,8 @@ void checkTabOrder(HWND window, const WindowDefinition& definition) {
 // Types the example into the box that has the focus, without a click: the
 // first box has it at opening, Tab moves to the next and selects its text,
 // Space on 按钮1 calculates.
-void typeByKeys(HWND window, const WindowDefinition& definition, const Example& example) {
-  const std::string key(windowKeyName(example.key));
+void typeByKeys(HWND window, const WindowDefinition& definition, const WorkedExample& example) {
+  const std::string key(windowKeyName(example.window));
   for (const ControlDefinition* stop : tabOrder(definition)) {
     HWND control = boxOf(window, definition, stop->name);
     check(waitFor([&] { return focusOf(window) == control; }),
@@ -107,11 +71,12 @@ void typeByKeys(HWND window, const WindowDefinition& definition, const Example& 
       press(VK_SPACE);
       return;
     }
-    for (const auto& [box, text] : example.inputs) {
-      if (stop->name != box) continue;
+    for (const BoxText& typed : example.typed) {
+      if (stop->name != typed.box) continue;
+      const std::string text(typed.text);
       typeText(text);
-      check(waitFor([&, text = std::string(text)] { return textOf(control) == text; }),
-            key + " typed " + box + " = \"" + textOf(control) + "\"");
+      check(waitFor([&] { return textOf(control) == text; }),
+            key + " typed " + std::string(typed.box) + " = \"" + textOf(control) + "\"");
     }
     press(VK_TAB);
   }
@@ -132,29 +97,34 @@ void clickDisabledMain(HWND main) {
   clickAt(spot.left + 40, (spot.top + spot.bottom) / 2);
 }
 
-void runExample(HWND main, const Example& example) {
-  const WindowDefinition& definition = windowDefinition(example.key);
-  HWND window = openFromMenu(main, example.key);
-  check(window != nullptr, std::string(example.name) + " opened from the menu");
+// Opens the calculator from the menu and works through its first worked
+// example.
+void runExample(HWND main, const CalculatorRow& calculator) {
+  const std::string key(windowKeyName(calculator.key));
+  const WorkedExample* found = examples::firstExampleOf(calculator.key);
+  check(found != nullptr, key + " has a worked example");
+  if (!found) return;
+  const WorkedExample& example = *found;
+  const WindowDefinition& definition = windowDefinition(calculator.key);
+  HWND window = openFromMenu(main, calculator.key);
+  check(window != nullptr, key + " opened from the menu");
   if (!window) return;
-  const std::string key(windowKeyName(example.key));
   check(!IsWindowEnabled(main), "main window disabled as soon as " + key + " is visible");
   checkPlacement(window, definition);
-  check(GetWindow(window, GW_OWNER) == main,
-        std::string(example.name) + " owned by the main window");
+  check(GetWindow(window, GW_OWNER) == main, key + " owned by the main window");
   screenshot(window, key);
-  for (const auto& [box, text] : example.inputs) {
-    std::printf("info %s %s is named \"%s\"\n", key.c_str(), box,
-                accessibleName(boxOf(window, definition, box)).c_str());
+  for (const BoxText& typed : example.typed) {
+    std::printf("info %s %s is named \"%s\"\n", key.c_str(), std::string(typed.box).c_str(),
+                accessibleName(boxOf(window, definition, typed.box)).c_str());
   }
 
   typeByKeys(window, definition, example);
   HWND result = boxOf(window, definition, "编辑框8");
   waitFor([&] { return !textOf(result).empty(); });
-  for (const auto& [box, text] : example.outputs) {
-    const std::string shown = textOf(boxOf(window, definition, box));
-    check(shown == text, std::string(example.name) + " " + box + " = \"" + shown +
-                             "\", expected \"" + text + "\"");
+  for (const BoxText& expected : example.shown) {
+    const std::string shown = textOf(boxOf(window, definition, expected.box));
+    check(shown == expected.text, key + " " + std::string(expected.box) + " = \"" + shown +
+                                      "\", expected \"" + std::string(expected.text) + "\"");
   }
   screenshot(window, key + "-result");
 
@@ -169,13 +139,14 @@ void runExample(HWND main, const Example& example) {
   checkTabOrder(window, definition);
 
   // An emptied input box: the one warning, owned by the window, with 确定.
-  check(replaceText(window, boxOf(window, definition, example.inputs.front().first), ""),
-        std::string(example.name) + " emptied " + example.inputs.front().first);
+  const std::string_view firstBox = example.typed.front().box;
+  check(replaceText(window, boxOf(window, definition, firstBox), ""),
+        key + " emptied " + std::string(firstBox));
   HWND button = boxOf(window, definition, "按钮1");
   click(button);
   HWND box = nullptr;
   waitFor([&] { return (box = FindWindowW(L"#32770", L"警告！！！")) != nullptr; });
-  check(box != nullptr, std::string(example.name) + " warns of the empty box");
+  check(box != nullptr, key + " warns of the empty box");
   if (box) {
     const std::vector<std::string> before = allTexts(window, definition);
     check(GetWindow(box, GW_OWNER) == window, "the warning is owned by " + key);
@@ -183,7 +154,7 @@ void runExample(HWND main, const Example& example) {
           "the warning's button reads 确定, not \"" + textOf(GetDlgItem(box, IDOK)) + "\"");
     check(textOf(GetDlgItem(box, 0xFFFF)) == "参数不能为空，请将参数输入完整再点击计算",
           "the warning's text");
-    if (example.key == WindowKey::HydraulicsWindow) screenshot(box, "message-box");
+    if (calculator.key == WindowKey::HydraulicsWindow) screenshot(box, "message-box");
     HWND otherAgain = otherProgramsWindow();
     clickDisabledMain(main);
     check(waitFor([&] { return GetForegroundWindow() == box; }),
@@ -214,7 +185,7 @@ void runExample(HWND main, const Example& example) {
   }
 
   SetForegroundWindow(window);
-  click(boxOf(window, definition, example.inputs.back().first));
+  click(boxOf(window, definition, example.typed.back().box));
   press(VK_ESCAPE);
   check(waitFor([&] { return !IsWindow(window); }), "Esc in an edit box closes " + key);
   check(waitFor([&] { return IsWindowEnabled(main) != FALSE; }), "main window enabled again");
@@ -264,7 +235,7 @@ std::vector<DWORD> topLinePixels(HWND box, int characterHeight) {
 }  // namespace
 
 void runWorkedExamples(HWND main) {
-  for (const Example& example : kExamples) runExample(main, example);
+  for (const CalculatorRow& calculator : kCalculatorRows) runExample(main, calculator);
 }
 
 void openAndClose(HWND main, WindowKey key) {

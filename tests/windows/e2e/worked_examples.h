@@ -10,7 +10,8 @@
 
 namespace orvandel::e2e {
 
-// The four calculators' worked examples, each window opened from the menu.
+// Each calculator's first worked example of tests/support/worked_examples.tsv,
+// its window opened from the menu.
 void runWorkedExamples(HWND main);
 // Opens a shell window from the menu, checks it, and closes it with Esc.
 void openAndClose(HWND main, WindowKey key);

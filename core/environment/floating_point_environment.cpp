@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/floating_point_environment.h"
+#include "core/environment/floating_point_environment.h"
 
 #include <cfenv>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "core/text_encoding.h"
+#include "cli/encoding/text_encoding.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
-#include "core/gbk_table.h"
+#include "cli/encoding/gbk_table.h"
 #include "core/utf8_sequence.h"
 
 namespace orvandel {
