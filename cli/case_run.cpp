@@ -9,7 +9,7 @@
 
 namespace orvandel::cli {
 
-std::string resultText(double value) { return formatDouble(roundToDecimals(value, 3)); }
+std::string resultText(double value) { return formatThreeDecimals(value); }
 
 CaseOutcome runCase(const MethodDefinition& method,
                     std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui,

@@ -368,6 +368,49 @@ std::string formatGeneral(double value, int P) {
 
 std::string formatDouble(double x) { return formatGeneral(x, 13); }
 
+std::string formatThreeDecimals(double x) {
+  // Below 10^9 roundToDecimals(x, 3) takes, for a = |x|, w = a·1000 + 1e-12
+  // (the same two operations here), its integer part k < 2^53 and k + 1
+  // when the fraction is a half or more, and gives ±fl(k / 1000). Both the
+  // part and the fraction are exact in doubles, and k in 64 bits.
+  const double a = std::fabs(x);
+  if (!(a < 1e9)) return formatDouble(roundToDecimals(x, 3));  // NaN too
+  const double w = a * 1000.0 + 1e-12;
+  auto k = static_cast<std::uint64_t>(w);
+  if (w - static_cast<double>(k) >= 0.5) ++k;
+  // ±0 is "0" whatever its sign.
+  if (k == 0) return "0";
+  // For 1 <= k <= 10^12 the text is k / 1000 itself. r = fl(k / 1000) lies
+  // within 2^-53·r of it, its 17 digits within half a unit of the 17th of
+  // those, together less than 2·10^(E-15) for the place 10^E of the first
+  // digit (-3 <= E <= 9). k / 1000 is a multiple of 10^-3, a point of the grid
+  // of 13 digits (spacing 10^(E-12) <= 10^-3), so the rounding to 13 digits
+  // cannot leave it: it is a distance of 10^(E-12)/2 away from the halves.
+  // E < 13 and E >= -4 give the fixed form, trailing zeros dropped.
+  char text[24];
+  char* out = text + sizeof text;
+  std::uint64_t fraction = k % 1000;
+  std::uint64_t whole = k / 1000;
+  if (fraction != 0) {
+    int places = 3;
+    while (fraction % 10 == 0) {
+      fraction /= 10;
+      --places;
+    }
+    for (; places > 0; --places) {
+      *--out = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    *--out = '.';
+  }
+  do {
+    *--out = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (x < 0) *--out = '-';
+  return std::string(out, static_cast<std::size_t>(text + sizeof text - out));
+}
+
 std::string formatFloat(single x) {
   if (std::isnan(x)) return "1.#QNAN";
   if (std::isinf(x)) return x > 0 ? "1.#INF" : "-1.#INF";

@@ -19,6 +19,10 @@ std::string formatGeneral(double value, int P);
 // formatGeneral with P = 13: the text of every result.
 std::string formatDouble(double x);
 
+// formatDouble(roundToDecimals(x, 3)), the text a result box shows, the
+// same to the byte; ordinary magnitudes take integer arithmetic alone.
+std::string formatThreeDecimals(double x);
+
 // The single rounded half away from zero to 6 significant digits, shown with
 // P = 6; every NaN is "1.#QNAN".
 std::string formatFloat(single x);

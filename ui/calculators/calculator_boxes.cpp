@@ -24,7 +24,7 @@ bool exceedsByMargin(std::string_view a, std::string_view b) {
 }
 
 void writeResult(WindowOperations& ui, WindowKey window, std::string_view box, single value) {
-  ui.writeText(window, box, formatDouble(roundToDecimals(static_cast<double>(value), 3)));
+  ui.writeText(window, box, formatThreeDecimals(static_cast<double>(value)));
 }
 
 }  // namespace orvandel
