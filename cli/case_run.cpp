@@ -73,7 +73,7 @@ void runCase(const MethodDefinition& method,
   for (std::size_t k = 0; k < method.outputs.size(); ++k) {
     const OutputDefinition& output = method.outputs[k];
     if (!output.box.empty()) {
-      outcome.outputs[k].assign(ui.text(output.box));
+      outcome.outputs[k].assign(ui.text(method.key, output.box));
     } else if (output.column == kPassesColumn) {
       outcome.outputs[k].assign(std::to_string(passes));
     } else if (output.column == kRootColumn) {

@@ -35,8 +35,9 @@ class CaseWindowSystem final : public BoundWindowSystem {
   FormulaSteps* formulaSteps() override { return &steps_; }
   const FormulaSteps& steps() const { return steps_; }
 
-  // The open window's box text as it stands, without the copy readText makes.
-  const std::string& text(std::string_view control) const;
+  // The box text as it stands, without the copy readText makes; empty when
+  // the window is not open or has no such box.
+  std::string_view text(WindowKey key, std::string_view control);
   const std::optional<ShownMessage>& message() const { return message_; }
   // The fatal error an operation would have ended a program with; no
   // handler of the calculators reaches one.

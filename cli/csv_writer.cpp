@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "cli/short_copy.h"
+
 namespace orvandel::cli {
 
 bool CsvWriter::begin() { return !mark_ || sink_.write("\xEF\xBB\xBF"); }
@@ -26,28 +28,6 @@ bool needsQuotes(std::string_view field) {
   return any;
 }
 
-// Copies a field, the short ones without a library call: two words that
-// overlap where the length is not a whole number of them.
-void copyBytes(char* out, const char* in, std::size_t n) {
-  if (n >= 8 && n <= 16) {
-    std::uint64_t head = 0, tail = 0;
-    std::memcpy(&head, in, 8);
-    std::memcpy(&tail, in + n - 8, 8);
-    std::memcpy(out, &head, 8);
-    std::memcpy(out + n - 8, &tail, 8);
-  } else if (n >= 4 && n < 8) {
-    std::uint32_t head = 0, tail = 0;
-    std::memcpy(&head, in, 4);
-    std::memcpy(&tail, in + n - 4, 4);
-    std::memcpy(out, &head, 4);
-    std::memcpy(out + n - 4, &tail, 4);
-  } else if (n < 4) {
-    for (std::size_t k = 0; k < n; ++k) out[k] = in[k];
-  } else {
-    std::memcpy(out, in, n);
-  }
-}
-
 // The most bytes a field takes: every byte a quote, doubled, in quotes,
 // and its comma.
 std::size_t mostBytes(std::string_view field) { return 2 * field.size() + 3; }
@@ -65,7 +45,7 @@ void CsvWriter::makeRoom(std::size_t most) {
 
 void CsvWriter::appendField(std::string_view field) {
   if (!needsQuotes(field)) {
-    copyBytes(end_, field.data(), field.size());
+    copyShort(end_, field.data(), field.size());
     end_ += field.size();
     return;
   }
