@@ -267,6 +267,38 @@ std::optional<double> plainAsciiNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
+// The commonest box text of all, "[sign] digits [. digits]" and nothing
+// else, with at most 15 digits: the integer of all its digits L < 10^15
+// (leading zeros add nothing to it) times 10^-f for its f digits after the
+// point. That is plainAsciiNumber's product, the same L and the same power
+// (its point exponent less its significant digits is -f as well), so the
+// same double; nothing for any other text, which that reading takes.
+std::optional<double> simpleDecimal(std::string_view text) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  std::uint64_t digits = 0;
+  int count = 0, after = 0;
+  bool point = false;
+  for (; p != end; ++p) {
+    const auto d = static_cast<unsigned>(*p - '0');
+    if (d < 10) {
+      digits = digits * 10 + d;
+      ++count;
+      after += point ? 1 : 0;
+    } else if (*p == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (count == 0 || count > 15) return std::nullopt;
+  if (digits == 0) return signedZero(negative);
+  const double value = static_cast<double>(digits) / kExactPowersOfTen[after];
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 std::string foldFullWidth(std::string_view text) {
@@ -287,6 +319,7 @@ std::string foldFullWidth(std::string_view text) {
 }
 
 double parseNumber(std::string_view text) {
+  if (const std::optional<double> simple = simpleDecimal(text)) return *simple;
   if (const std::optional<double> plain = plainAsciiNumber(text)) return *plain;
   FoldedReader in(text);
   while (isBlank(in.peek())) in.next();

@@ -153,7 +153,8 @@ TEST(ParseNumber, ReadsBackEveryDoubleWrittenInFull) {
   }
 }
 
-// Plain ASCII texts of few digits are read by a shortcut; a byte beyond
+// Plain ASCII texts of few digits are read by shortcuts (the plainest,
+// digits with at most a point and a sign, by one of its own); a byte beyond
 // ASCII where the reading stops sends a text the whole way, and an invalid
 // byte after a text ends its number without changing it. So each text must
 // read as itself followed by 0x80, over short numbers of every shape (signs,
@@ -195,6 +196,11 @@ TEST(ParseNumber, ShortcutReadsPlainTextsAsTheWholeWayDoes) {
                            "1e+",
                            "  7 ",
                            "3d2",
+                           "000.001",
+                           "-.5",
+                           "1.2.3",
+                           "999999999999999",
+                           "99999999999999.9",
                            "12,5"}) {
     check(text);
   }
