@@ -39,11 +39,14 @@ void runCase(const MethodDefinition& method,
       return;
     }
   }
+  // The click reports its steps straight into the outcome.
+  ui.keepStepsIn(&outcome.steps);
   ui.openCase(method.key);
   for (std::size_t k = 0; k < method.inputs.size(); ++k) {
     if (values[k]) ui.writeText(method.key, method.inputs[k].box, *values[k]);
   }
   method.click(ui);
+  ui.keepStepsIn(nullptr);
   if (ui.message()) {
     outcome.status = CaseStatus::WindowMessage;
     outcome.message = ui.message();
@@ -60,7 +63,6 @@ void runCase(const MethodDefinition& method,
     singles[k] = toSingle(parsed[k]);
   }
   // The ΔZ and the passes of the handler's own evaluation.
-  outcome.steps = ui.steps();
   const std::uint64_t passes = outcome.steps.passes();
   const std::span<const FormulaStep> steps = outcome.steps.steps();
   outcome.deltaZ = steps.empty() ? single(0) : toSingle(steps.back().value);

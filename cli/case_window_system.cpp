@@ -63,7 +63,7 @@ CaseWindowSystem::CaseWindow* CaseWindowSystem::caseWindow() const {
 
 void CaseWindowSystem::openCase(WindowKey key) {
   message_.reset();
-  steps_.clear();
+  kept_->clear();
   // The window of the case before, with every box at its initial text, is
   // the window built afresh; building it again each row would cost more
   // than the calculation.
