@@ -31,9 +31,16 @@ void runCase(const MethodDefinition& method,
   outcome.badInput = -1;
   outcome.deltaZ = 0;
   outcome.steps.clear();
+  std::array<double, kMostInputs> parsed{};
+  std::array<bool, kMostInputs> known{};
   for (std::size_t k = 0; k < method.inputs.size(); ++k) {
     const auto& value = values[k];
-    if (value && !value->empty() && !isWholeNumber(*value)) {
+    if (!value || value->empty()) continue;
+    // The plainest texts are numbers, read once for the range checks.
+    if (const std::optional<double> plain = parsePlainDecimal(*value)) {
+      parsed[k] = *plain;
+      known[k] = true;
+    } else if (!isWholeNumber(*value)) {
       outcome.status = CaseStatus::NotANumber;
       outcome.badInput = static_cast<int>(k);
       return;
@@ -53,13 +60,13 @@ void runCase(const MethodDefinition& method,
     return;
   }
 
-  std::array<double, kMostInputs> parsed{};
   std::array<single, kMostInputs> singles{};
   for (std::size_t k = 0; k < method.inputs.size(); ++k) {
     // The texts the handler read: the boxes as they were before it wrote.
-    const std::string_view text =
-        values[k] ? *values[k] : initialText(method, method.inputs[k]).value_or("");
-    parsed[k] = parseNumber(text);
+    if (!known[k]) {
+      parsed[k] =
+          parseNumber(values[k] ? *values[k] : initialText(method, method.inputs[k]).value_or(""));
+    }
     singles[k] = toSingle(parsed[k]);
   }
   // The ΔZ and the passes of the handler's own evaluation.

@@ -318,6 +318,8 @@ std::string foldFullWidth(std::string_view text) {
   return out;
 }
 
+std::optional<double> parsePlainDecimal(std::string_view text) { return simpleDecimal(text); }
+
 double parseNumber(std::string_view text) {
   if (const std::optional<double> simple = simpleDecimal(text)) return *simple;
   if (const std::optional<double> plain = plainAsciiNumber(text)) return *plain;

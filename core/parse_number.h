@@ -3,6 +3,7 @@
 // +0 when it begins with none; nothing is ever refused.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,10 @@ std::string foldFullWidth(std::string_view text);
 // e, E, d or D as exponent letters, rounded to the nearest double; ±infinity
 // beyond the range, a signed zero below it, +0 when the prefix has no digit.
 double parseNumber(std::string_view text);
+
+// The plainest whole number text, "[sign] digits [. digits]" with one to
+// 15 digits and nothing else: parseNumber's double for it, found in one
+// pass; nothing for any other text.
+std::optional<double> parsePlainDecimal(std::string_view text);
 
 }  // namespace orvandel
