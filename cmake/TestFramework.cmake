@@ -33,15 +33,17 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
 endif()
 
 # orvandel_add_test_program(<target> [WIN32] SOURCES <file>... [LINK <library>...]
-#                           [STRICT_IEEE] [DISCOVER [<gtest_discover_tests option>...]])
+#                           [STRICT_IEEE] [DISCOVER [<gtest_discover_tests option>...]]
+#                           [ENVIRONMENT <variable=value>...])
 # Every program of the tests, GoogleTest or not, is made by this one call: the
 # project's warnings (errors in the test presets), the strict IEEE
 # arithmetic with STRICT_IEEE, and with DISCOVER its GoogleTest tests listed
 # when CTest starts (never while building: in the Windows tree listing runs
 # Wine), each test under Wine needing the prepared prefix (fixture
-# wine_prefix). The sanitizer flags reach it with the whole tree's.
+# wine_prefix). ENVIRONMENT sets the discovered tests' environment. The
+# sanitizer flags reach it with the whole tree's.
 function(orvandel_add_test_program target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "WIN32;STRICT_IEEE" "" "SOURCES;LINK;DISCOVER")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WIN32;STRICT_IEEE" "" "SOURCES;LINK;DISCOVER;ENVIRONMENT")
   if(NOT arg_SOURCES)
     message(FATAL_ERROR "orvandel_add_test_program(${target}): no SOURCES")
   endif()
@@ -72,6 +74,18 @@ function(orvandel_add_test_program target)
     endif()
   endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT ${timeout} DISCOVERY_MODE PRE_TEST ${options})
+  if(arg_ENVIRONMENT)
+    # The listing writes each element of a property's list as a value of
+    # its own, so an ENVIRONMENT among its PROPERTIES keeps only its first
+    # variable. It is set once the tests are listed, by a file CTest reads
+    # after the listing's.
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
+    file(WRITE ${script}
+         "if(${target}_TESTS)\n"
+         "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT [==[${arg_ENVIRONMENT}]==])\n"
+         "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  endif()
 endfunction()
 
 # orvandel_x_client_tests(<test>...): tests whose programs talk to an X

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tests/windows/e2e/worked_examples.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -125,6 +126,19 @@ void runExample(HWND main, const CalculatorRow& calculator) {
     const std::string shown = textOf(boxOf(window, definition, expected.box));
     check(shown == expected.text, key + " " + std::string(expected.box) + " = \"" + shown +
                                       "\", expected \"" + std::string(expected.text) + "\"");
+  }
+  // Every other box keeps the text its definition gives it: g still reads
+  // 9.81, and the click wrote no box that the example does not show.
+  for (const ControlDefinition& control : definition.controls) {
+    if (control.kind != ControlKind::EditBox) continue;
+    const auto named = [&](const BoxText& box) { return box.box == control.name; };
+    if (std::ranges::any_of(example.typed, named) || std::ranges::any_of(example.shown, named)) {
+      continue;
+    }
+    const std::string shown = textOf(boxOf(window, definition, control.name));
+    check(shown == control.text, key + " " + std::string(control.name) + " = \"" + shown +
+                                     "\" after the click, expected \"" + std::string(control.text) +
+                                     "\"");
   }
   screenshot(window, key + "-result");
 
