@@ -278,22 +278,23 @@ std::optional<double> simpleDecimal(std::string_view text) {
   const char* const end = p + text.size();
   bool negative = false;
   if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  // Digits past the fifteenth may wrap the integer: such a text is left.
   std::uint64_t digits = 0;
-  int count = 0, after = 0;
-  bool point = false;
-  for (; p != end; ++p) {
-    const auto d = static_cast<unsigned>(*p - '0');
-    if (d < 10) {
-      digits = digits * 10 + d;
-      ++count;
-      after += point ? 1 : 0;
-    } else if (*p == '.' && !point) {
-      point = true;
-    } else {
-      return std::nullopt;
+  const auto digitsFrom = [&] {
+    const char* const first = p;
+    for (; p != end && static_cast<unsigned>(*p - '0') < 10; ++p) {
+      digits = digits * 10 + static_cast<unsigned>(*p - '0');
     }
+    return p - first;
+  };
+  auto count = digitsFrom();
+  std::ptrdiff_t after = 0;
+  if (p != end && *p == '.') {
+    ++p;
+    after = digitsFrom();
+    count += after;
   }
-  if (count == 0 || count > 15) return std::nullopt;
+  if (p != end || count == 0 || count > 15) return std::nullopt;
   if (digits == 0) return signedZero(negative);
   const double value = static_cast<double>(digits) / kExactPowersOfTen[after];
   return negative ? -value : value;
