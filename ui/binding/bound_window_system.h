@@ -164,16 +164,20 @@ class BoundWindowSystem : public WindowOperations {
     const ControlDefinition* box = nullptr;
   };
   void windowsChanged() { ++generation_; }
+  // The names of a window lie a few bytes apart: a multiplication spreads
+  // them over the places, whose number is 2^kPlaceBits.
+  static constexpr int kPlaceBits = 6;
   FoundBox& placeOf(WindowKey key, std::string_view control) {
-    const auto address = reinterpret_cast<std::uintptr_t>(control.data());
-    return found_[(address ^ (address >> 5) ^ static_cast<std::uintptr_t>(key)) % found_.size()];
+    const std::uint64_t address =
+        reinterpret_cast<std::uintptr_t>(control.data()) + static_cast<std::uint64_t>(key);
+    return found_[(address * 0x9E3779B97F4A7C15ULL) >> (64 - kPlaceBits)];
   }
   OpenWindow* findBoxAndRemember(WindowKey key, std::string_view control,
                                  const ControlDefinition*& box, FoundBox& place);
 
   WindowLookup lookup_;
   std::vector<std::unique_ptr<OpenWindow>> open_;  // in opening order
-  std::array<FoundBox, 32> found_{};
+  std::array<FoundBox, std::size_t{1} << kPlaceBits> found_{};
   std::uint64_t generation_ = 1;
   bool mainLoopRunning_ = false;
   std::function<void(std::string_view)> fatalHandler_;
