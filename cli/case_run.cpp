@@ -37,8 +37,7 @@ void runCase(const MethodDefinition& method,
     const auto& value = values[k];
     if (!value || value->empty()) continue;
     // The plainest texts are numbers, read once for the range checks.
-    if (const std::optional<double> plain = parsePlainDecimal(*value)) {
-      parsed[k] = *plain;
+    if (parsePlainDecimal(*value, parsed[k])) {
       known[k] = true;
     } else if (!isWholeNumber(*value)) {
       outcome.status = CaseStatus::NotANumber;

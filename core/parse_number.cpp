@@ -273,7 +273,7 @@ std::optional<double> plainAsciiNumber(std::string_view text) {
 // point. That is plainAsciiNumber's product, the same L and the same power
 // (its point exponent less its significant digits is -f as well), so the
 // same double; nothing for any other text, which that reading takes.
-std::optional<double> simpleDecimal(std::string_view text) {
+bool simpleDecimal(std::string_view text, double& out) {
   const char* p = text.data();
   const char* const end = p + text.size();
   bool negative = false;
@@ -294,10 +294,14 @@ std::optional<double> simpleDecimal(std::string_view text) {
     after = digitsFrom();
     count += after;
   }
-  if (p != end || count == 0 || count > 15) return std::nullopt;
-  if (digits == 0) return signedZero(negative);
+  if (p != end || count == 0 || count > 15) return false;
+  if (digits == 0) {
+    out = signedZero(negative);
+    return true;
+  }
   const double value = static_cast<double>(digits) / kExactPowersOfTen[after];
-  return negative ? -value : value;
+  out = negative ? -value : value;
+  return true;
 }
 
 }  // namespace
@@ -319,10 +323,10 @@ std::string foldFullWidth(std::string_view text) {
   return out;
 }
 
-std::optional<double> parsePlainDecimal(std::string_view text) { return simpleDecimal(text); }
+bool parsePlainDecimal(std::string_view text, double& value) { return simpleDecimal(text, value); }
 
 double parseNumber(std::string_view text) {
-  if (const std::optional<double> simple = simpleDecimal(text)) return *simple;
+  if (double simple = 0; simpleDecimal(text, simple)) return simple;
   if (const std::optional<double> plain = plainAsciiNumber(text)) return *plain;
   FoldedReader in(text);
   while (isBlank(in.peek())) in.next();

@@ -3,7 +3,6 @@
 // +0 when it begins with none; nothing is ever refused.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,8 +21,8 @@ std::string foldFullWidth(std::string_view text);
 double parseNumber(std::string_view text);
 
 // The plainest whole number text, "[sign] digits [. digits]" with one to
-// 15 digits and nothing else: parseNumber's double for it, found in one
-// pass; nothing for any other text.
-std::optional<double> parsePlainDecimal(std::string_view text);
+// 15 digits and nothing else: true, and parseNumber's double for it in
+// `value`, found in one pass; false for any other text.
+bool parsePlainDecimal(std::string_view text, double& value);
 
 }  // namespace orvandel

@@ -172,8 +172,8 @@ TEST(ParseNumber, ShortcutReadsPlainTextsAsTheWholeWayDoes) {
   static constexpr const char* kLetters[] = {"e", "E", "d", "D", "e+", "e-", "E-", "x"};
   const auto check = [](const std::string& text) {
     ASSERT_EQ(bitsOf(parseNumber(text)), bitsOf(parseNumber(text + "\x80"))) << text;
-    if (const auto plain = parsePlainDecimal(text)) {
-      ASSERT_EQ(bitsOf(*plain), bitsOf(parseNumber(text + "\x80"))) << text;
+    if (double plain = 0; parsePlainDecimal(text, plain)) {
+      ASSERT_EQ(bitsOf(plain), bitsOf(parseNumber(text + "\x80"))) << text;
     }
   };
   for (const char* text : {"",
@@ -209,10 +209,12 @@ TEST(ParseNumber, ShortcutReadsPlainTextsAsTheWholeWayDoes) {
   }
   // The plainest texts, and only they, are read in one pass.
   for (const char* text : {"0", "-0", "+7", "12.5", "5.", ".5", "000.001", "999999999999999"}) {
-    EXPECT_TRUE(parsePlainDecimal(text).has_value()) << text;
+    double value = 0;
+    EXPECT_TRUE(parsePlainDecimal(text, value)) << text;
   }
   for (const char* text : {"", ".", "-", " 1", "1 ", "1e2", "1.2.3", "1234567890123456", "１"}) {
-    EXPECT_FALSE(parsePlainDecimal(text).has_value()) << text;
+    double value = 0;
+    EXPECT_FALSE(parsePlainDecimal(text, value)) << text;
   }
   for (int k = 0; k < 300000; ++k) {
     std::string text = kAround[static_cast<std::size_t>(random.below(std::size(kAround)))];
