@@ -28,15 +28,16 @@ bool needsQuotes(std::string_view field) {
   return any;
 }
 
-// The most bytes a field takes: every byte a quote, doubled, in quotes,
-// and its comma.
-std::size_t mostBytes(std::string_view field) { return 2 * field.size() + 3; }
+// The bytes a field takes unless it holds quotes: its own, two quotes
+// around it and its comma. Each quote it holds takes one more, which the
+// field asks for when it is written.
+std::size_t mostBytes(std::string_view field) { return field.size() + 3; }
 
 }  // namespace
 
 // The line is built in place, in storage that grows to the longest line
-// and is kept: each record first makes room for the most its fields can
-// take, then writes them without further checks.
+// and is kept: each record first makes room for what its fields take
+// without their quotes, then writes them without further checks.
 void CsvWriter::makeRoom(std::size_t most) {
   most += 2;  // the line end
   if (most > line_.size()) line_.resize(std::max(2 * line_.size(), most));
@@ -48,6 +49,13 @@ void CsvWriter::appendField(std::string_view field) {
     copyShort(end_, field.data(), field.size());
     end_ += field.size();
     return;
+  }
+  // Room for the doubled quotes, beyond the room of the fields after it.
+  const auto doubled = static_cast<std::size_t>(std::count(field.begin(), field.end(), '"'));
+  if (doubled > 0) {
+    const auto offset = static_cast<std::size_t>(end_ - line_.data());
+    line_.resize(line_.size() + doubled);
+    end_ = line_.data() + offset;
   }
   *end_++ = '"';
   for (char c : field) {
