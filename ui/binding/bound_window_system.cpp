@@ -21,10 +21,12 @@ BoundWindowSystem::BoundWindowSystem(WindowLookup lookup) : lookup_(std::move(lo
 BoundWindowSystem::~BoundWindowSystem() = default;
 
 void BoundWindowSystem::destroyAll() {
-  windowsChanged();
   while (!open_.empty()) {
     std::unique_ptr<OpenWindow> last = std::move(open_.back());
     open_.pop_back();
+    // A box of the windows left, found while this one goes, is forgotten
+    // when its own window goes.
+    windowsChanged();
     destroyNative(*last);
   }
 }
