@@ -9,7 +9,7 @@
 
 namespace orvandel::cli {
 
-std::string resultText(double value) { return formatDouble(roundToDecimals(value, 3)); }
+std::string resultText(double value) { return formatThreeDecimals(value); }
 
 CaseOutcome runCase(const MethodDefinition& method,
                     std::span<const std::optional<std::string_view>> values, CaseWindowSystem& ui,
@@ -31,36 +31,44 @@ void runCase(const MethodDefinition& method,
   outcome.badInput = -1;
   outcome.deltaZ = 0;
   outcome.steps.clear();
+  std::array<double, kMostInputs> parsed{};
+  std::array<bool, kMostInputs> known{};
   for (std::size_t k = 0; k < method.inputs.size(); ++k) {
     const auto& value = values[k];
-    if (value && !value->empty() && !isWholeNumber(*value)) {
+    if (!value || value->empty()) continue;
+    // The plainest texts are numbers, read once for the range checks.
+    if (parsePlainDecimal(*value, parsed[k])) {
+      known[k] = true;
+    } else if (!isWholeNumber(*value)) {
       outcome.status = CaseStatus::NotANumber;
       outcome.badInput = static_cast<int>(k);
       return;
     }
   }
+  // The click reports its steps straight into the outcome.
+  ui.keepStepsIn(&outcome.steps);
   ui.openCase(method.key);
   for (std::size_t k = 0; k < method.inputs.size(); ++k) {
     if (values[k]) ui.writeText(method.key, method.inputs[k].box, *values[k]);
   }
   method.click(ui);
+  ui.keepStepsIn(nullptr);
   if (ui.message()) {
     outcome.status = CaseStatus::WindowMessage;
     outcome.message = ui.message();
     return;
   }
 
-  std::array<double, kMostInputs> parsed{};
   std::array<single, kMostInputs> singles{};
   for (std::size_t k = 0; k < method.inputs.size(); ++k) {
     // The texts the handler read: the boxes as they were before it wrote.
-    const std::string_view text =
-        values[k] ? *values[k] : initialText(method, method.inputs[k]).value_or("");
-    parsed[k] = parseNumber(text);
+    if (!known[k]) {
+      parsed[k] =
+          parseNumber(values[k] ? *values[k] : initialText(method, method.inputs[k]).value_or(""));
+    }
     singles[k] = toSingle(parsed[k]);
   }
   // The ΔZ and the passes of the handler's own evaluation.
-  outcome.steps = ui.steps();
   const std::uint64_t passes = outcome.steps.passes();
   const std::span<const FormulaStep> steps = outcome.steps.steps();
   outcome.deltaZ = steps.empty() ? single(0) : toSingle(steps.back().value);
@@ -73,7 +81,7 @@ void runCase(const MethodDefinition& method,
   for (std::size_t k = 0; k < method.outputs.size(); ++k) {
     const OutputDefinition& output = method.outputs[k];
     if (!output.box.empty()) {
-      outcome.outputs[k].assign(ui.text(output.box));
+      outcome.outputs[k].assign(ui.text(method.key, output.box));
     } else if (output.column == kPassesColumn) {
       outcome.outputs[k].assign(std::to_string(passes));
     } else if (output.column == kRootColumn) {

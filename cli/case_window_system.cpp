@@ -1,24 +1,51 @@
 // SPDX-License-Identifier: MIT
 #include "cli/case_window_system.h"
 
+#include "cli/short_copy.h"
 #include "ui/model/window_definition.h"
 
 namespace orvandel::cli {
 
+namespace {
+
+// A box's text: a short one (every number a box holds) in place, so that
+// writing a box or setting it back copies its bytes and nothing more.
+class BoxText {
+ public:
+  std::string_view view() const {
+    return long_ ? std::string_view(longText_) : std::string_view(short_, size_);
+  }
+  void assign(std::string_view text) {
+    long_ = text.size() > sizeof short_;
+    if (long_) {
+      longText_.assign(text);
+    } else {
+      copyShort(short_, text.data(), text.size());
+      size_ = text.size();
+    }
+  }
+
+ private:
+  char short_[48];
+  std::size_t size_ = 0;
+  bool long_ = false;
+  std::string longText_;  // its storage is kept
+};
+
+}  // namespace
+
 // The text of each control, in the definition's order (only the edit
 // boxes' are used): a box is found by its place in the definition.
 struct CaseWindowSystem::CaseWindow final : OpenWindow {
-  std::vector<std::string> texts;
+  std::vector<BoxText> texts;
+  std::vector<std::size_t> editBoxes;  // their places, among labels and pictures
 
-  std::string& box(const ControlDefinition& control) {
+  BoxText& box(const ControlDefinition& control) {
     return texts[static_cast<std::size_t>(&control - definition->controls.data())];
   }
-  // Every box back at its initial text; the strings keep their storage.
+  // Every box back at its initial text.
   void reset() {
-    for (std::size_t k = 0; k < texts.size(); ++k) {
-      const ControlDefinition& control = definition->controls[k];
-      if (control.kind == ControlKind::EditBox) texts[k].assign(control.text);
-    }
+    for (const std::size_t k : editBoxes) texts[k].assign(definition->controls[k].text);
   }
 };
 
@@ -36,7 +63,7 @@ CaseWindowSystem::CaseWindow* CaseWindowSystem::caseWindow() const {
 
 void CaseWindowSystem::openCase(WindowKey key) {
   message_.reset();
-  steps_.clear();
+  kept_->clear();
   // The window of the case before, with every box at its initial text, is
   // the window built afresh; building it again each row would cost more
   // than the calculation.
@@ -53,12 +80,15 @@ std::unique_ptr<OpenWindow> CaseWindowSystem::createNative(const WindowDefinitio
   auto window = std::make_unique<CaseWindow>();
   window->definition = &definition;
   window->texts.resize(definition.controls.size());
+  for (std::size_t k = 0; k < definition.controls.size(); ++k) {
+    if (definition.controls[k].kind == ControlKind::EditBox) window->editBoxes.push_back(k);
+  }
   window->reset();
   return window;
 }
 
 std::string CaseWindowSystem::readNative(OpenWindow& window, const ControlDefinition& box) {
-  return static_cast<CaseWindow&>(window).box(box);
+  return std::string(static_cast<CaseWindow&>(window).box(box).view());
 }
 
 void CaseWindowSystem::writeNative(OpenWindow& window, const ControlDefinition& box,
@@ -76,12 +106,11 @@ void CaseWindowSystem::fatal(std::string_view message) {
   if (!fatal_) fatal_ = std::string(message);
 }
 
-const std::string& CaseWindowSystem::text(std::string_view control) const {
-  static const std::string kNone;
-  CaseWindow* window = caseWindow();
-  if (window == nullptr) return kNone;
-  const ControlDefinition* box = findControl(*window->definition, control);
-  return box != nullptr && box->kind == ControlKind::EditBox ? window->box(*box) : kNone;
+std::string_view CaseWindowSystem::text(WindowKey key, std::string_view control) {
+  const ControlDefinition* box = nullptr;
+  OpenWindow* window = findBox(key, control, box);
+  return window != nullptr ? static_cast<CaseWindow*>(window)->box(*box).view()
+                           : std::string_view();
 }
 
 }  // namespace orvandel::cli

@@ -31,12 +31,16 @@ class CaseWindowSystem final : public BoundWindowSystem {
   // every box at its initial text, and forgets any message and any steps.
   void openCase(WindowKey key);
 
-  // The steps of the formula that the last click evaluated.
-  FormulaSteps* formulaSteps() override { return &steps_; }
-  const FormulaSteps& steps() const { return steps_; }
+  // The steps of the formula that the last click evaluated, kept in
+  // `steps` from here on (in the system's own when null), so that a caller
+  // that keeps them need not copy them.
+  void keepStepsIn(FormulaSteps* steps) { kept_ = steps != nullptr ? steps : &steps_; }
+  FormulaSteps* formulaSteps() override { return kept_; }
+  const FormulaSteps& steps() const { return *kept_; }
 
-  // The open window's box text as it stands, without the copy readText makes.
-  const std::string& text(std::string_view control) const;
+  // The box text as it stands, without the copy readText makes; empty when
+  // the window is not open or has no such box.
+  std::string_view text(WindowKey key, std::string_view control);
   const std::optional<ShownMessage>& message() const { return message_; }
   // The fatal error an operation would have ended a program with; no
   // handler of the calculators reaches one.
@@ -70,6 +74,7 @@ class CaseWindowSystem final : public BoundWindowSystem {
   std::optional<ShownMessage> message_;
   std::optional<std::string> fatal_;
   FormulaSteps steps_;
+  FormulaSteps* kept_ = &steps_;
 };
 
 }  // namespace orvandel::cli

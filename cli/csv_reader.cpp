@@ -207,17 +207,22 @@ bool CsvReader::next(CsvRecord& record) {
     // character, so the raw bytes can be split before they are decoded.
     std::size_t scan = pos_;
     bool quoted = false;
+    bool anyQuote = false;
     std::size_t end = std::string::npos;
     while (end == std::string::npos) {
       while (scan < buffer_.size()) {
-        // Most lines hold no quote: jump to the line end and look back.
+        // Most lines hold no quote: jump to the line end and look back,
+        // for a quote first.
         const char* start = buffer_.data() + scan;
         const void* feed = std::memchr(start, lineEnd_, buffer_.size() - scan);
         const std::size_t stop =
             feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - buffer_.data())
                  : buffer_.size();
-        for (std::size_t k = scan; k < stop; ++k) {
-          if (buffer_[k] == '"') quoted = !quoted;
+        if (std::memchr(start, '"', stop - scan) != nullptr) {
+          anyQuote = true;
+          for (std::size_t k = scan; k < stop; ++k) {
+            if (buffer_[k] == '"') quoted = !quoted;
+          }
         }
         scan = stop;
         if (stop == buffer_.size()) break;
@@ -258,7 +263,10 @@ bool CsvReader::next(CsvRecord& record) {
     }
     std::string_view raw(buffer_.data() + pos_, end - pos_);
     const std::uint64_t firstLine = line_;
-    line_ += static_cast<std::uint64_t>(std::count(raw.begin(), raw.end(), lineEnd_)) + 1;
+    // Without a quote the record holds no line end of its own.
+    line_ +=
+        (anyQuote ? static_cast<std::uint64_t>(std::count(raw.begin(), raw.end(), lineEnd_)) : 0) +
+        1;
     pos_ = std::min(end + 1, buffer_.size());
     if (raw.ends_with('\r')) raw.remove_suffix(1);
     if (raw.empty()) continue;  // a blank line

@@ -33,11 +33,13 @@ class CsvWriter {
  private:
   void appendField(std::string_view field);
   bool endRecord();
+  void makeRoom(std::size_t most);
 
   ByteSink& sink_;
   bool excel_;
   bool mark_;
-  std::string line_;
+  std::string line_;  // up to end_
+  char* end_ = nullptr;
 };
 
 }  // namespace orvandel::cli

@@ -13,9 +13,29 @@ bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isSign(char c) { return c == '+' || c == '-'; }
 bool isExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+
+// The commonest value, "[sign] digits [. digits]" with a digit: a number,
+// told in one pass; false leaves the text to the whole grammar.
+bool isPlainDecimal(std::string_view text) {
+  std::size_t i = 0, digits = 0;
+  bool point = false;
+  if (i < text.size() && isSign(text[i])) ++i;
+  for (; i < text.size(); ++i) {
+    if (isDigit(text[i])) {
+      ++digits;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digits > 0;
+}
+
 }  // namespace
 
 bool isWholeNumber(std::string_view text) {
+  if (isPlainDecimal(text)) return true;
   // ASCII folds to itself: most values need no folded copy.
   const bool ascii = std::all_of(text.begin(), text.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });

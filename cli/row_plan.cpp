@@ -196,14 +196,25 @@ std::optional<RowPlan> RowPlan::make(std::span<const std::string> header, Method
 RowPlan::Fill RowPlan::fill(const Slot& slot, std::span<const std::string> fields, MethodRun& run,
                             std::string& reason) const {
   const MethodDefinition& m = *slot.method;
-  run.values.clear();
-  run.derivedBy.clear();
+  // Each value is set where it stays: one made aside and copied in is
+  // stored in pieces and read back whole, which the processor cannot
+  // forward.
+  run.values.resize(m.inputs.size());
+  run.derivedBy.resize(m.inputs.size());
+  // A value that is not a number ends the values before its input.
+  const auto stopAt = [&](std::size_t k) {
+    run.values.resize(k);
+    run.derivedBy.resize(k);
+    return Fill::NotANumber;
+  };
   Fill status = Fill::Complete;
   for (std::size_t k = 0; k < m.inputs.size(); ++k) {
     const int column = slot.inputColumn[k];
-    std::optional<std::string_view> value;
-    if (column >= 0) value = fields[column];
-    const Derivation* derivedBy = nullptr;
+    std::optional<std::string_view>& value = run.values[k];
+    value.reset();
+    if (column >= 0) value.emplace(fields[column]);
+    const Derivation*& derivedBy = run.derivedBy[k];
+    derivedBy = nullptr;
     if (!value || value->empty()) {
       for (const Source& source : slot.derivable[k]) {
         std::array<std::string_view, 3> texts;
@@ -217,14 +228,14 @@ RowPlan::Fill RowPlan::fill(const Slot& slot, std::span<const std::string> field
           if (!isWholeNumber(texts[j])) {
             run.badColumn = source.columns[j];
             reason = notANumberMessage(header_[run.badColumn], texts[j]);
-            return Fill::NotANumber;
+            return stopAt(k);
           }
         }
         const auto text = derivedText(*source.derivation, texts);
         if (!text) {
           reason = std::string(m.inputs[k].symbol) + " = " +
                    std::string(source.derivation->formula) + " 不是有限数";
-          return Fill::NotANumber;
+          return stopAt(k);
         }
         run.derivedTexts[k] = *text;
         value = run.derivedTexts[k];
@@ -236,8 +247,6 @@ RowPlan::Fill RowPlan::fill(const Slot& slot, std::span<const std::string> field
         reason = "缺少 " + neededFor(m, m.inputs[k].option);
       }
     }
-    run.values.push_back(value);
-    run.derivedBy.push_back(derivedBy);
   }
   return status;
 }

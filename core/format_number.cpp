@@ -368,6 +368,64 @@ std::string formatGeneral(double value, int P) {
 
 std::string formatDouble(double x) { return formatGeneral(x, 13); }
 
+std::size_t formatThreeDecimals(double x, char* out) {
+  // Below 10^9 roundToDecimals(x, 3) takes, for a = |x|, w = a·1000 + 1e-12
+  // (the same two operations here), its integer part k < 2^53 and k + 1
+  // when the fraction is a half or more, and gives ±fl(k / 1000). Both the
+  // part and the fraction are exact in doubles, and k in 64 bits.
+  const double a = std::fabs(x);
+  std::uint64_t k = 0;
+  if (a < 1e9) {  // not NaN
+    const double w = a * 1000.0 + 1e-12;
+    k = static_cast<std::uint64_t>(w);
+    if (w - static_cast<double>(k) >= 0.5) ++k;
+  }
+  if (!(a < 1e9) || k >= tenTo<std::uint64_t>(12)) {
+    const std::string text = formatDouble(roundToDecimals(x, 3));
+    std::copy(text.begin(), text.end(), out);
+    return text.size();
+  }
+  // ±0 is "0" whatever its sign.
+  if (k == 0) {
+    out[0] = '0';
+    return 1;
+  }
+  // For 1 <= k < 10^12 the text is k / 1000 itself. r = fl(k / 1000) lies
+  // within 2^-53·r of it, its 17 digits within half a unit of the 17th of
+  // those, together less than 2·10^(E-15) for the place 10^E of the first
+  // digit (-3 <= E <= 9). k / 1000 is a multiple of 10^-3, a point of the
+  // grid of 13 digits (spacing 10^(E-12) <= 10^-3), so the rounding to 13
+  // digits cannot leave it: it is a distance of 10^(E-12)/2 away from the
+  // halves. E < 13 and E >= -4 give the fixed form, trailing zeros dropped.
+  char* p = out;
+  if (x < 0) *p++ = '-';
+  const auto whole = static_cast<std::uint32_t>(k / 1000);  // below 10^9
+  auto fraction = static_cast<std::uint32_t>(k % 1000);
+  int wholeDigits = 1;
+  while (wholeDigits < 9 && whole >= tenTo<std::uint32_t>(wholeDigits)) ++wholeDigits;
+  writeShortDigits(whole, p, wholeDigits);
+  p += wholeDigits;
+  if (fraction != 0) {
+    *p++ = '.';
+    int places = 3;
+    if (fraction % 100 == 0) {
+      fraction /= 100;
+      places = 1;
+    } else if (fraction % 10 == 0) {
+      fraction /= 10;
+      places = 2;
+    }
+    writeShortDigits(fraction, p, places);
+    p += places;
+  }
+  return static_cast<std::size_t>(p - out);
+}
+
+std::string formatThreeDecimals(double x) {
+  char text[kLongestDoubleText];
+  return std::string(text, formatThreeDecimals(x, text));
+}
+
 std::string formatFloat(single x) {
   if (std::isnan(x)) return "1.#QNAN";
   if (std::isinf(x)) return x > 0 ? "1.#INF" : "-1.#INF";

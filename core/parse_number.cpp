@@ -267,6 +267,43 @@ std::optional<double> plainAsciiNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
+// The commonest box text of all, "[sign] digits [. digits]" and nothing
+// else, with at most 15 digits: the integer of all its digits L < 10^15
+// (leading zeros add nothing to it) times 10^-f for its f digits after the
+// point. That is plainAsciiNumber's product, the same L and the same power
+// (its point exponent less its significant digits is -f as well), so the
+// same double; nothing for any other text, which that reading takes.
+bool simpleDecimal(std::string_view text, double& out) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  // Digits past the fifteenth may wrap the integer: such a text is left.
+  std::uint64_t digits = 0;
+  const auto digitsFrom = [&] {
+    const char* const first = p;
+    for (; p != end && static_cast<unsigned>(*p - '0') < 10; ++p) {
+      digits = digits * 10 + static_cast<unsigned>(*p - '0');
+    }
+    return p - first;
+  };
+  auto count = digitsFrom();
+  std::ptrdiff_t after = 0;
+  if (p != end && *p == '.') {
+    ++p;
+    after = digitsFrom();
+    count += after;
+  }
+  if (p != end || count == 0 || count > 15) return false;
+  if (digits == 0) {
+    out = signedZero(negative);
+    return true;
+  }
+  const double value = static_cast<double>(digits) / kExactPowersOfTen[after];
+  out = negative ? -value : value;
+  return true;
+}
+
 }  // namespace
 
 std::string foldFullWidth(std::string_view text) {
@@ -286,7 +323,10 @@ std::string foldFullWidth(std::string_view text) {
   return out;
 }
 
+bool parsePlainDecimal(std::string_view text, double& value) { return simpleDecimal(text, value); }
+
 double parseNumber(std::string_view text) {
+  if (double simple = 0; simpleDecimal(text, simple)) return simple;
   if (const std::optional<double> plain = plainAsciiNumber(text)) return *plain;
   FoldedReader in(text);
   while (isBlank(in.peek())) in.next();

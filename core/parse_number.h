@@ -20,4 +20,9 @@ std::string foldFullWidth(std::string_view text);
 // beyond the range, a signed zero below it, +0 when the prefix has no digit.
 double parseNumber(std::string_view text);
 
+// The plainest whole number text, "[sign] digits [. digits]" with one to
+// 15 digits and nothing else: true, and parseNumber's double for it in
+// `value`, found in one pass; false for any other text.
+bool parsePlainDecimal(std::string_view text, double& value);
+
 }  // namespace orvandel

@@ -2,7 +2,9 @@
 #include "core/reciprocal_fourth_root.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/portable/bit_cast.h"
@@ -25,52 +27,41 @@ Scaled scaledOf(double x) {
   return {fraction | (std::uint64_t{1} << 52), biased - 1075};
 }
 
-// Unsigned integers of up to 288 bits in 32-bit limbs, least significant
-// first: wide enough for a 53-bit integer times a 55-bit one to the 4th.
-using Wide = std::array<std::uint32_t, 9>;
+// Unsigned integers in 64-bit limbs, least significant first; products of
+// two limbs in 128 bits.
+__extension__ typedef unsigned __int128 Product;
 
-Wide wideOf(std::uint64_t v) {
-  Wide w{};
-  w[0] = static_cast<std::uint32_t>(v);
-  w[1] = static_cast<std::uint32_t>(v >> 32);
-  return w;
-}
+template <std::size_t N>
+using Limbs = std::array<std::uint64_t, N>;
 
-// The limbs up to the highest one that is not zero.
-std::size_t usedLimbs(const Wide& w) {
-  std::size_t n = w.size();
-  while (n > 0 && w[n - 1] == 0) --n;
-  return n;
-}
-
-// Exact as long as the product fits, which it does here; only the limbs in
-// use are multiplied.
-Wide multiply(const Wide& a, const Wide& b) {
-  Wide product{};
-  const std::size_t aLimbs = usedLimbs(a), bLimbs = usedLimbs(b);
-  for (std::size_t i = 0; i < aLimbs; ++i) {
+// The exact product of an N-limb and an M-limb integer.
+template <std::size_t N, std::size_t M>
+Limbs<N + M> multiply(const Limbs<N>& a, const Limbs<M>& b) {
+  Limbs<N + M> product{};
+  for (std::size_t i = 0; i < N; ++i) {
     std::uint64_t carry = 0;
-    std::size_t j = 0;
-    for (; j < bLimbs && i + j < product.size(); ++j) {
-      const std::uint64_t t = std::uint64_t{a[i]} * b[j] + product[i + j] + carry;
-      product[i + j] = static_cast<std::uint32_t>(t);
-      carry = t >> 32;
+    for (std::size_t j = 0; j < M; ++j) {
+      const Product t = static_cast<Product>(a[i]) * b[j] + product[i + j] + carry;
+      product[i + j] = static_cast<std::uint64_t>(t);
+      carry = static_cast<std::uint64_t>(t >> 64);
     }
-    if (i + j < product.size()) product[i + j] = static_cast<std::uint32_t>(carry);
+    product[i + M] = carry;
   }
   return product;
 }
 
-int bitLength(const Wide& w) {
-  for (std::size_t i = w.size(); i-- > 0;) {
-    if (w[i] != 0) return static_cast<int>(32 * i) + std::bit_width(w[i]);
+template <std::size_t N>
+int bitLength(const Limbs<N>& w) {
+  for (std::size_t i = N; i-- > 0;) {
+    if (w[i] != 0) return static_cast<int>(64 * i + std::bit_width(w[i]));
   }
   return 0;
 }
 
-bool isPowerOfTwo(const Wide& w) {
+template <std::size_t N>
+bool isPowerOfTwo(const Limbs<N>& w) {
   int ones = 0;
-  for (std::uint32_t limb : w) ones += std::popcount(limb);
+  for (const std::uint64_t limb : w) ones += std::popcount(limb);
   return ones == 1;
 }
 
@@ -79,10 +70,12 @@ bool isPowerOfTwo(const Wide& w) {
 // negative sign says that x^−1/4 lies above the midpoint.
 int compareAtMidpointAbove(const Scaled& x, double y) {
   const Scaled s = scaledOf(y);
-  // m = (2·Y + 1) · 2^(e − 1); this holds at the top of a binade too.
-  const Wide m = wideOf(2 * s.integer + 1);
-  const Wide m2 = multiply(m, m);
-  const Wide product = multiply(multiply(m2, m2), wideOf(x.integer));
+  // m = (2·Y + 1) · 2^(e − 1); this holds at the top of a binade too. Its
+  // 54 bits to the 4th times x's 53 take five limbs.
+  const Limbs<1> m{2 * s.integer + 1};
+  const Limbs<2> m2 = multiply(m, m);
+  const Limbs<4> m4 = multiply(m2, m2);
+  const Limbs<5> product = multiply(m4, Limbs<1>{x.integer});
   const int exponent = x.exponent + 4 * (s.exponent - 1);
   // product · 2^exponent against 1 = 2^0.
   const int top = bitLength(product) - 1 + exponent;  // floor(log2) of the value

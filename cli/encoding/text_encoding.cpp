@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "cli/encoding/gbk_table.h"
@@ -19,6 +20,19 @@ std::uint16_t gbkCodePoint(unsigned char lead, unsigned char trail) {
 }
 
 constexpr std::uint32_t kEuroSign = 0x20AC;
+
+// The place of the first byte from 0x80 on at or after `pos`, or a place
+// a few bytes before it: ASCII is valid in both encodings, and a record is
+// mostly ASCII, so it is passed eight bytes at a time.
+std::size_t pastAscii(std::string_view bytes, std::size_t pos) {
+  while (pos + 8 <= bytes.size()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + pos, sizeof word);
+    if ((word & 0x8080808080808080ULL) != 0) break;
+    pos += 8;
+  }
+  return pos;
+}
 
 void appendUtf8(std::uint32_t cp, std::string& out) {
   if (cp < 0x80) {
@@ -60,6 +74,10 @@ const std::array<std::uint16_t, 0x10000>& gbkOfCodePoint() {
 std::size_t validUtf8Length(std::string_view bytes) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
+    if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+      pos = pastAscii(bytes, pos + 1);
+      continue;
+    }
     const std::size_t length = readUtf8Sequence(bytes, pos).length;
     if (length == 0) return pos;
     pos += length;
@@ -72,7 +90,11 @@ std::size_t validGbkLength(std::string_view bytes) {
   while (pos < bytes.size()) {
     const auto b0 = static_cast<unsigned char>(bytes[pos]);
     // 0x80 alone is the euro sign of code page 936.
-    if (b0 <= 0x80) {
+    if (b0 < 0x80) {
+      pos = pastAscii(bytes, pos + 1);
+      continue;
+    }
+    if (b0 == 0x80) {
       ++pos;
       continue;
     }

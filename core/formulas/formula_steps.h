@@ -84,13 +84,22 @@ class FormulaSteps {
   }
 
  private:
+  // Field by field: a step built whole and copied is stored in pieces and
+  // read back across them, which the processor cannot forward.
   void add(const StepName& name, double value, StepWidth width) {
-    if (count_ < kCapacity) steps_[count_++] = {name.symbol, name.meaning, value, width};
+    if (count_ == kCapacity) return;
+    FormulaStep& step = steps_[count_++];
+    step.symbol = name.symbol;
+    step.meaning = name.meaning;
+    step.value = value;
+    step.width = width;
   }
 
   // Only the first count_ are ever read: a copy need not fill the rest.
   std::array<FormulaStep, kCapacity> steps_;
-  std::size_t count_ = 0, passStart_ = 0;
+  // Not of the size type of the names' views: a step's store cannot alias
+  // them, so a formula keeps the count in a register from step to step.
+  std::uint32_t count_ = 0, passStart_ = 0;
   std::uint64_t passes_ = 0;
 };
 

@@ -19,4 +19,11 @@ namespace orvandel {
 std::optional<double> hydraulicsRoot(single alpha, single xi, single B, single V, single h,
                                      single sumB);
 
+namespace detail {
+// The same root with f computed at every midpoint of the halving, where
+// hydraulicsRoot skips those whose sign is certain: the two agree.
+std::optional<double> hydraulicsRootAtEveryStep(single alpha, single xi, single B, single V,
+                                                single h, single sumB);
+}  // namespace detail
+
 }  // namespace orvandel

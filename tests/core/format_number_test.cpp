@@ -7,6 +7,8 @@
 #include <vector>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <ios>
 #include <limits>
 #include <string>
 
@@ -304,6 +306,59 @@ TEST(FormatNumber, EveryPrecisionRoundsTheExactDigitsTwice) {
       for (const int P : {1, 2, 3, 6, 10, 12, 13, 14, 16, 17, 18, 20, 31, 40}) {
         ASSERT_EQ(formatGeneral(x, P), referenceGeneral(x, P)) << x << " P=" << P;
       }
+    }
+  }
+}
+
+// The result text by its integer path against the general one: the random
+// stream over every magnitude and over that of results, the halves at the
+// third decimal and the doubles beside them, the tie of 0.0005 less the
+// 1e-12 that rounding allows, the end of the integer path at 10^9, zeros,
+// subnormals, the largest doubles and the values that are no numbers.
+TEST(FormatNumber, ThreeDecimalsAsTheGeneralPathGivesThem) {
+  std::vector<double> values = {0.0,
+                                0.0005,
+                                0.0005 - 1e-12,
+                                0.0004999999999,
+                                0.0015,
+                                0.9995,
+                                999.9995,
+                                1.0,
+                                1e-3,
+                                0.1,
+                                123456.7895,
+                                999999999.9995,
+                                999999999.9994,
+                                1e9,
+                                1e12,
+                                1e13,
+                                std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::min(),
+                                std::numeric_limits<double>::denorm_min(),
+                                kInf,
+                                defaultNaN(),
+                                kPositiveNaN};
+  for (std::uint64_t k = 0; k < 3000; ++k) {
+    const double half = (static_cast<double>(k) + 0.5) / 1000;
+    values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, kInf)});
+    values.push_back(static_cast<double>(k) / 1000);
+  }
+  for (double p = 1e9; p > 1e-6; p /= 10) {
+    values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, kInf)});
+  }
+  testing::RandomInputs random(20261221);
+  for (int k = 0; k < 300'000; ++k) {
+    switch (k % 4) {
+      case 0: values.push_back(random.anyDouble()); break;
+      case 1: values.push_back(std::exp(random.uniform(std::log(1e-6), std::log(1e13)))); break;
+      case 2: values.push_back(static_cast<double>(toSingle(random.uniform(-50, 5000)))); break;
+      default: values.push_back(static_cast<double>(random.below(2'000'000'000'000)) / 2000);
+    }
+  }
+  for (const double v : values) {
+    for (const double x : {v, -v}) {
+      ASSERT_EQ(formatThreeDecimals(x), formatDouble(roundToDecimals(x, 3)))
+          << std::hex << bitCast<std::uint64_t>(x);
     }
   }
 }

@@ -153,7 +153,8 @@ TEST(ParseNumber, ReadsBackEveryDoubleWrittenInFull) {
   }
 }
 
-// Plain ASCII texts of few digits are read by a shortcut; a byte beyond
+// Plain ASCII texts of few digits are read by shortcuts (the plainest,
+// digits with at most a point and a sign, by one of its own); a byte beyond
 // ASCII where the reading stops sends a text the whole way, and an invalid
 // byte after a text ends its number without changing it. So each text must
 // read as itself followed by 0x80, over short numbers of every shape (signs,
@@ -171,6 +172,9 @@ TEST(ParseNumber, ShortcutReadsPlainTextsAsTheWholeWayDoes) {
   static constexpr const char* kLetters[] = {"e", "E", "d", "D", "e+", "e-", "E-", "x"};
   const auto check = [](const std::string& text) {
     ASSERT_EQ(bitsOf(parseNumber(text)), bitsOf(parseNumber(text + "\x80"))) << text;
+    if (double plain = 0; parsePlainDecimal(text, plain)) {
+      ASSERT_EQ(bitsOf(plain), bitsOf(parseNumber(text + "\x80"))) << text;
+    }
   };
   for (const char* text : {"",
                            ".",
@@ -195,8 +199,22 @@ TEST(ParseNumber, ShortcutReadsPlainTextsAsTheWholeWayDoes) {
                            "1e+",
                            "  7 ",
                            "3d2",
+                           "000.001",
+                           "-.5",
+                           "1.2.3",
+                           "999999999999999",
+                           "99999999999999.9",
                            "12,5"}) {
     check(text);
+  }
+  // The plainest texts, and only they, are read in one pass.
+  for (const char* text : {"0", "-0", "+7", "12.5", "5.", ".5", "000.001", "999999999999999"}) {
+    double value = 0;
+    EXPECT_TRUE(parsePlainDecimal(text, value)) << text;
+  }
+  for (const char* text : {"", ".", "-", " 1", "1 ", "1e2", "1.2.3", "1234567890123456", "１"}) {
+    double value = 0;
+    EXPECT_FALSE(parsePlainDecimal(text, value)) << text;
   }
   for (int k = 0; k < 300000; ++k) {
     std::string text = kAround[static_cast<std::size_t>(random.below(std::size(kAround)))];

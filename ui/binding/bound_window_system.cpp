@@ -2,6 +2,7 @@
 #include "ui/binding/bound_window_system.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace orvandel {
 
@@ -23,6 +24,9 @@ void BoundWindowSystem::destroyAll() {
   while (!open_.empty()) {
     std::unique_ptr<OpenWindow> last = std::move(open_.back());
     open_.pop_back();
+    // A box of the windows left, found while this one goes, is forgotten
+    // when its own window goes.
+    windowsChanged();
     destroyNative(*last);
   }
 }
@@ -84,6 +88,7 @@ bool BoundWindowSystem::open(WindowKey key, bool modal) {
   created->placement = placement;
   created->modal = modal;
   OpenWindow& window = *created;
+  windowsChanged();
   open_.push_back(std::move(created));
   if (modal && disablesBeforeShowing()) disableOthers(window);
   showNative(window);
@@ -128,6 +133,7 @@ bool BoundWindowSystem::requestClose(WindowKey key) {
 }
 
 void BoundWindowSystem::close(OpenWindow& window) {
+  windowsChanged();
   window.closing = true;
   // The others come back, in reverse order, before the closing window goes,
   // so that the window system activates its owner.
@@ -154,6 +160,7 @@ void BoundWindowSystem::close(OpenWindow& window) {
 void BoundWindowSystem::forget(WindowKey key) {
   OpenWindow* window = find(key);
   if (window == nullptr) return;
+  windowsChanged();
   window->closing = true;
   for (auto entry = window->disabled.rbegin(); entry != window->disabled.rend(); ++entry) {
     const auto& [other, wasEnabled] = *entry;
@@ -224,13 +231,27 @@ void BoundWindowSystem::windowDeactivated(WindowKey key) {
   if (const ControlDefinition* focused = nativeFocus(*window)) window->keptFocus = focused;
 }
 
-OpenWindow* BoundWindowSystem::boxOwnerOrDie(WindowKey key, std::string_view control,
-                                             const ControlDefinition*& box) {
+OpenWindow* BoundWindowSystem::findBoxAndRemember(WindowKey key, std::string_view control,
+                                                  const ControlDefinition*& box, FoundBox& place) {
   OpenWindow* window = find(key);
   box = window != nullptr ? findControl(*window->definition, control) : nullptr;
+  if (box == nullptr || box->kind != ControlKind::EditBox) {
+    box = nullptr;
+    return nullptr;
+  }
+  // Only a name read from the definition itself stays what it was.
+  if (box->name.data() == control.data()) {
+    place = {generation_, key, control.data(), control.size(), window, box};
+  }
+  return window;
+}
+
+OpenWindow* BoundWindowSystem::boxOwnerOrDie(WindowKey key, std::string_view control,
+                                             const ControlDefinition*& box) {
+  OpenWindow* window = findBox(key, control, box);
   // A window that is not open and a box it does not have end the program
   // alike: the handlers address only their own window's boxes.
-  if (box == nullptr || box->kind != ControlKind::EditBox) {
+  if (window == nullptr) {
     if (fatalHandler_) {
       fatalHandler_(kWindowNotLoaded);
     } else {

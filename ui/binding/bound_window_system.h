@@ -7,7 +7,9 @@
 // windows and reports what the person does to them.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -119,6 +121,19 @@ class BoundWindowSystem : public WindowOperations {
   virtual bool disablesBeforeShowing() const { return false; }
 
   OpenWindow* find(WindowKey key) const;
+  // The open window and its edit box of that name, or null; for the box
+  // operations, which a click calls a dozen times.
+  OpenWindow* findBox(WindowKey key, std::string_view control, const ControlDefinition*& box) {
+    FoundBox& place = placeOf(key, control);
+    // The same name at the same address, in the window of that key as it
+    // was when the place was remembered.
+    if (place.generation == generation_ && place.key == key && place.name == control.data() &&
+        place.size == control.size()) {
+      box = place.box;
+      return place.window;
+    }
+    return findBoxAndRemember(key, control, box, place);
+  }
   const std::vector<std::unique_ptr<OpenWindow>>& open() const { return open_; }
   // The binding's window has gone by itself (destroyed by another client):
   // forget it without touching the native window.
@@ -137,8 +152,33 @@ class BoundWindowSystem : public WindowOperations {
   OpenWindow* boxOwnerOrDie(WindowKey window, std::string_view control,
                             const ControlDefinition*& box);
 
+  // The boxes last found, by window key and the address of the name (the
+  // handlers name their boxes by the definitions' own literals). Every
+  // change of the open windows makes them all stale at once.
+  struct FoundBox {
+    std::uint64_t generation = 0;
+    WindowKey key{};
+    const char* name = nullptr;
+    std::size_t size = 0;
+    OpenWindow* window = nullptr;
+    const ControlDefinition* box = nullptr;
+  };
+  void windowsChanged() { ++generation_; }
+  // The names of a window lie a few bytes apart: a multiplication spreads
+  // them over the places, whose number is 2^kPlaceBits.
+  static constexpr int kPlaceBits = 6;
+  FoundBox& placeOf(WindowKey key, std::string_view control) {
+    const std::uint64_t address =
+        reinterpret_cast<std::uintptr_t>(control.data()) + static_cast<std::uint64_t>(key);
+    return found_[(address * 0x9E3779B97F4A7C15ULL) >> (64 - kPlaceBits)];
+  }
+  OpenWindow* findBoxAndRemember(WindowKey key, std::string_view control,
+                                 const ControlDefinition*& box, FoundBox& place);
+
   WindowLookup lookup_;
   std::vector<std::unique_ptr<OpenWindow>> open_;  // in opening order
+  std::array<FoundBox, std::size_t{1} << kPlaceBits> found_{};
+  std::uint64_t generation_ = 1;
   bool mainLoopRunning_ = false;
   std::function<void(std::string_view)> fatalHandler_;
 };

@@ -24,7 +24,9 @@ bool exceedsByMargin(std::string_view a, std::string_view b) {
 }
 
 void writeResult(WindowOperations& ui, WindowKey window, std::string_view box, single value) {
-  ui.writeText(window, box, formatDouble(roundToDecimals(static_cast<double>(value), 3)));
+  char text[kLongestDoubleText];
+  const std::size_t length = formatThreeDecimals(static_cast<double>(value), text);
+  ui.writeText(window, box, std::string_view(text, length));
 }
 
 }  // namespace orvandel
