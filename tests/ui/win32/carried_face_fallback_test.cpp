@@ -79,7 +79,7 @@ class CarriedFaceBox : public CarriedFaceFallback {
     CarriedFaceFallback::SetUp();
     box_ = CreateWindowExW(0, L"EDIT", readMe_.c_str(), ES_MULTILINE | ES_WANTRETURN, 0, 0, 380,
                            250, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
-    ASSERT_NE(box_, nullptr);
+    ASSERT_NE(box_, nullptr) << "CreateWindowExW failed with error " << GetLastError();
     useCarriedFace(box_, carried_, fallback_);
   }
   void TearDown() override {
