@@ -17,18 +17,13 @@ std::uint32_t bitsOf(single x) { return bitCast<std::uint32_t>(x); }
 double defaultNaN() { return bitCast<double>(kDefaultNaNBits); }
 bool isDefaultNaN(double x) { return bitsOf(x) == kDefaultNaNBits; }
 
-double canonicalNaN(double x) { return std::isnan(x) ? defaultNaN() : x; }
-
-single toSingle(double x) {
-  if (std::isnan(x)) {
-    // Keep the sign, the quiet bit and the top of the payload, as the
-    // hardware conversion does; the default NaN becomes 0xFFC00000.
-    const std::uint64_t b = bitsOf(x);
-    const auto sign = static_cast<std::uint32_t>(b >> 63) << 31;
-    const auto payload = static_cast<std::uint32_t>((b >> 29) & 0x003FFFFFU);
-    return bitCast<single>(sign | 0x7FC00000U | payload);
-  }
-  return static_cast<single>(x);
+single detail::singleOfNaN(double nan) {
+  // Keep the sign, the quiet bit and the top of the payload, as the
+  // hardware conversion does; the default NaN becomes 0xFFC00000.
+  const std::uint64_t b = bitsOf(nan);
+  const auto sign = static_cast<std::uint32_t>(b >> 63) << 31;
+  const auto payload = static_cast<std::uint32_t>((b >> 29) & 0x003FFFFFU);
+  return bitCast<single>(sign | 0x7FC00000U | payload);
 }
 
 double power(double x, double y) {

@@ -4,6 +4,7 @@
 // results the boxes show.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -22,11 +23,18 @@ bool isDefaultNaN(double x);
 
 // Any NaN becomes the default NaN; other values pass unchanged. Formula
 // results go through it so that a processor whose invalid operations give
-// another NaN still shows "-1.#IND".
-double canonicalNaN(double x);
+// another NaN still shows "-1.#IND". Inline, as the formulas and the box
+// readers call it for each value.
+inline double canonicalNaN(double x) { return std::isnan(x) ? defaultNaN() : x; }
+
+namespace detail {
+single singleOfNaN(double nan);
+}  // namespace detail
 
 // Binary64 to binary32, nearest with ties to even; a NaN keeps its sign.
-single toSingle(double x);
+inline single toSingle(double x) {
+  return std::isnan(x) ? detail::singleOfNaN(x) : static_cast<single>(x);
+}
 
 // x to the power y; invalid cases give the default NaN, a NaN base with a
 // non-zero exponent comes back unchanged. The exponents 2 and −0.25 of the

@@ -289,13 +289,18 @@ def check_out_of_memory(session):
     shown = session.driver.find_element(By.CSS_SELECTOR, ".orv-batch-messages").text
     if view(session).get_attribute("data-state") != "failed" or shown != "orvandel-cli: 内存不足，无法继续":
         fail(f"out of memory: the view is {view(session).get_attribute('data-state')!r} and shows {shown!r}")
-    choose_file(session, write("after.csv", b"bridge,eta,Vm,V\nb1,0.05,2.5,2.0\n"))
+    check_next_batch_runs(session, "after.csv", "running out of memory")
+    print("out of memory: reported, and the next batch runs", flush=True)
+
+
+def check_next_batch_runs(session, name, after):
+    """A small batch run after `after` ends as done."""
+    choose_file(session, write(name, b"bridge,eta,Vm,V\nb1,0.05,2.5,2.0\n"))
     Select(session.driver.find_element(By.NAME, "method")).select_by_value("daubuisson")
     session.driver.find_element(By.NAME, "run").click()
-    session.wait_until(state_is(session, "done", "failed"), 60, "a batch after running out of memory")
+    session.wait_until(state_is(session, "done", "failed"), 60, f"a batch after {after}")
     if view(session).get_attribute("data-state") != "done":
-        fail("after running out of memory the next batch did not end as done")
-    print("out of memory: reported, and the next batch runs", flush=True)
+        fail(f"after {after} the next batch did not end as done")
 
 
 def check_click_during_long_batch(session):
@@ -312,12 +317,7 @@ def check_click_during_long_batch(session):
     state = view(session).get_attribute("data-state")
     if state != "cancelled":
         fail(f"Cancel during a long batch: the view is {state!r}, not cancelled")
-    choose_file(session, write("again.csv", b"bridge,eta,Vm,V\nb1,0.05,2.5,2.0\n"))
-    Select(session.driver.find_element(By.NAME, "method")).select_by_value("daubuisson")
-    session.driver.find_element(By.NAME, "run").click()
-    session.wait_until(state_is(session, "done", "failed"), 60, "a batch after Cancel")
-    if view(session).get_attribute("data-state") != "done":
-        fail("after Cancel the next batch did not end as done")
+    check_next_batch_runs(session, "again.csv", "Cancel")
     print("a click during a long batch: handled", flush=True)
 
 
